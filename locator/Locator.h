@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "locator/LocatorWindow.h"
+#include "net/DatagramEndpoint.h"
+#include "protocol/DeviceEntry.h"
+
+namespace fernwick {
+
+// The engine of the main window: the search and configuration exchanges, run
+// on a 100 ms tick on the user-interface thread. It reaches its window and
+// its socket only through the two interfaces it is given, which must outlive
+// it.
+class Locator {
+public:
+    // The pause before a send that would block is tried again.
+    using Pause = std::function<void(std::chrono::milliseconds)>;
+
+    static constexpr int EXCHANGE_TICKS = 50;
+    static constexpr std::chrono::milliseconds TICK_PERIOD{100};
+
+    Locator(LocatorWindow& window, DatagramEndpoint& socket);
+    Locator(LocatorWindow& window, DatagramEndpoint& socket, Pause pause);
+
+    void OnSearch();     // the Search/Stop button; also the last step of opening
+    void OnConfigure();  // the Configure button
+    void OnTimer();      // every tick of timer 1
+
+    int Found() const { return m_nFound; }
+    int Countdown() const { return m_nCountdown; }
+    bool Running() const { return m_nCountdown != 0; }
+    const DeviceEntry& Target() const { return m_target; }
+    const DeviceList& Devices() const { return m_devices; }
+    const std::string& Transcript() const { return m_strOutput; }
+
+private:
+    void StartExchange();
+    void SendRecord();
+    void Complete();
+    void HandleSearchAnswer(const DeviceRecord& answer, const std::string& address);
+    void HandleConfigureAnswer(const DeviceRecord& answer, const std::string& address);
+    void HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
+                                  const std::string& address);
+    void AppendReplyBlock(const std::string& address, const std::string& description,
+                          const std::string& location, const MacAddress& mac, bool blankLineAfterMac);
+    void ShowTranscript();
+
+    LocatorWindow& m_window;
+    DatagramEndpoint& m_socket;
+    Pause m_pause;
+
+    int m_nFound = 0;
+    int m_nCountdown = 0;
+    DeviceEntry m_target;
+    DeviceList m_devices;
+    std::string m_strOutput;
+};
+
+}  // namespace fernwick

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace fernwick {
+
+// What the exchanges need of a socket: the operations of a plain non-blocking
+// UDP socket, with the socket library's conventions (-1 is an error, and
+// LastError() tells which). A test scripts datagrams and records sends
+// through it; UdpEndpoint is the real one.
+class DatagramEndpoint {
+public:
+    static constexpr int SOCKET_ERROR = -1;
+
+    virtual ~DatagramEndpoint() = default;
+
+    // Permits sends to a broadcast address (SO_BROADCAST = 1).
+    virtual int SetBroadcast() = 0;
+
+    // Takes the oldest pending datagram without waiting. Returns its length
+    // (0 for an empty datagram) and sets `address` (dotted decimal) and `port`;
+    // SOCKET_ERROR when nothing is pending, on failure, or for a datagram
+    // longer than `buffer`, which is consumed and dropped whole.
+    virtual int ReceiveFrom(std::span<std::uint8_t> buffer, std::string& address,
+                            std::uint16_t& port) = 0;
+
+    // Sends one datagram to 255.255.255.255 at `port`; returns the bytes sent
+    // or SOCKET_ERROR.
+    virtual int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) = 0;
+
+    // The error of the last failed operation, an errno value.
+    virtual int LastError() const = 0;
+};
+
+}  // namespace fernwick

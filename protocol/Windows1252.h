@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The devices' texts are single-byte characters of the Windows-1252 code page.
+// These convert between those bytes and Unicode.
+namespace fernwick {
+
+char32_t FromWindows1252(std::uint8_t byte);
+// No value for a character that has no Windows-1252 byte.
+std::optional<std::uint8_t> ToWindows1252(char32_t character);
+
+std::string Windows1252ToUtf8(std::string_view bytes);
+// No value when `utf8` is not valid UTF-8 or holds a character without a byte.
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+
+}  // namespace fernwick
