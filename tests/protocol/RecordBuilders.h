@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/Checksum.h"
+#include "protocol/DeviceRecord.h"
+
+namespace fernwick::test {
+
+// A device's answer to a search, valid as the devices send it.
+inline DeviceRecord DeviceAnswer(std::uint8_t opcode = OP_SEARCH) {
+    DeviceRecord record;
+    record.set_opcode(opcode);
+    record.set_mac({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E});
+    record.set_ip_address(0xC0A8010A);
+    record.set_subnet_mask(0xFFFFFF00);
+    record.set_http_port(80);
+    record.set_modbus_port(502);
+    record.set_location("Hall A");
+    record.set_description("Fernwick 198 gateway");
+    record.set_nonce("4f1c2a9e");
+    record.set_tag(DEVICE_TAG);
+    StampChecksum(record);
+    return record;
+}
+
+inline std::string Hex(const std::uint8_t* bytes, std::size_t length) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < length; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 0x0F];
+    }
+    return out;
+}
+
+}  // namespace fernwick::test
