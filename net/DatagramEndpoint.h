@@ -16,13 +16,15 @@ public:
 
     virtual ~DatagramEndpoint() = default;
 
-    // Permits sends to a broadcast address (SO_BROADCAST = 1).
+    // Permits sends to a broadcast address (SO_BROADCAST = 1); 0 or
+    // SOCKET_ERROR.
     virtual int SetBroadcast() = 0;
 
     // Takes the oldest pending datagram without waiting. Returns its length
     // (0 for an empty datagram) and sets `address` (dotted decimal) and `port`;
-    // SOCKET_ERROR when nothing is pending, on failure, or for a datagram
-    // longer than `buffer`, which is consumed and dropped whole.
+    // SOCKET_ERROR when nothing is pending (EAGAIN), on failure, or for a
+    // datagram longer than `buffer`, which is consumed and dropped whole
+    // (EMSGSIZE); then `address` and `port` are left as they were.
     virtual int ReceiveFrom(std::span<std::uint8_t> buffer, std::string& address,
                             std::uint16_t& port) = 0;
 

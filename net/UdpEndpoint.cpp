@@ -1,0 +1,113 @@
+#include "net/UdpEndpoint.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace fernwick {
+namespace {
+
+sockaddr_in Ipv4Address(in_addr_t address, std::uint16_t port) {
+    sockaddr_in result{};
+    result.sin_family = AF_INET;
+    result.sin_addr.s_addr = htonl(address);
+    result.sin_port = htons(port);
+    return result;
+}
+
+bool MakeNonBlocking(int socket) {
+    const int flags = ::fcntl(socket, F_GETFL);
+    return flags >= 0 && ::fcntl(socket, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+}  // namespace
+
+UdpEndpoint::~UdpEndpoint() { Close(); }
+
+bool UdpEndpoint::Create() {
+    Close();
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (socket < 0) {
+        Failed();
+        return false;
+    }
+    // Port 0: the system chooses the port that the devices answer to.
+    const sockaddr_in any = Ipv4Address(INADDR_ANY, 0);
+    if (!MakeNonBlocking(socket) ||
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
+        Failed();  // before close(), which may change errno
+        ::close(socket);
+        return false;
+    }
+    m_socket = socket;
+    return true;
+}
+
+void UdpEndpoint::Close() {
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+}
+
+int UdpEndpoint::SetBroadcast() {
+    const int enable = 1;  // the option takes a 4-byte integer
+    if (::setsockopt(m_socket, SOL_SOCKET, SO_BROADCAST, &enable, sizeof enable) != 0) {
+        return Failed();
+    }
+    return 0;
+}
+
+int UdpEndpoint::ReceiveFrom(std::span<std::uint8_t> buffer, std::string& address,
+                             std::uint16_t& port) {
+    sockaddr_in sender{};
+    iovec data{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &sender;
+    message.msg_namelen = sizeof sender;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    const ssize_t length = ::recvmsg(m_socket, &message, MSG_DONTWAIT);
+    if (length < 0) {
+        return Failed();
+    }
+    // recvmsg() hands over the head of a longer datagram and drops the rest:
+    // none of it may pass for a whole datagram.
+    if ((message.msg_flags & MSG_TRUNC) != 0) {
+        m_lastError = EMSGSIZE;
+        return SOCKET_ERROR;
+    }
+    char text[INET_ADDRSTRLEN];
+    ::inet_ntop(AF_INET, &sender.sin_addr, text, sizeof text);
+    address = text;
+    port = ntohs(sender.sin_port);
+    return static_cast<int>(length);
+}
+
+int UdpEndpoint::SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) {
+    const sockaddr_in destination = Ipv4Address(INADDR_BROADCAST, port);
+    const ssize_t sent = ::sendto(m_socket, datagram.data(), datagram.size(), 0,
+                                  reinterpret_cast<const sockaddr*>(&destination),
+                                  sizeof destination);
+    return sent < 0 ? Failed() : static_cast<int>(sent);
+}
+
+std::uint16_t UdpEndpoint::LocalPort() const {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return 0;
+    }
+    return ntohs(local.sin_port);
+}
+
+int UdpEndpoint::Failed() {
+    m_lastError = errno;
+    return SOCKET_ERROR;
+}
+
+}  // namespace fernwick
