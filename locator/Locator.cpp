@@ -17,11 +17,15 @@
 namespace fernwick {
 namespace {
 
-void Sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+void Sleep(std::chrono::milliseconds duration) {
+    std::this_thread::sleep_for(duration);
+}
 
 constexpr std::chrono::milliseconds RETRY_PAUSE{100};
 
-bool WouldBlock(int error) { return error == EWOULDBLOCK || error == EAGAIN; }
+bool WouldBlock(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN;
+}
 
 }  // namespace
 
@@ -77,7 +81,8 @@ void Locator::OnTimer() {
     std::uint16_t port = 0;
     const int length = m_socket.ReceiveFrom(buffer, address, port);
     if (length > 0) {
-        const auto datagram = std::span<const std::uint8_t>(buffer).first(static_cast<std::size_t>(length));
+        const auto datagram =
+            std::span<const std::uint8_t>(buffer).first(static_cast<std::size_t>(length));
         switch (ClassifyDatagram(datagram)) {
             case DG_SEARCH_ANSWER:
                 HandleSearchAnswer(DeviceRecord(datagram.first<RECORD_SIZE>()), address);
@@ -115,7 +120,8 @@ void Locator::SendRecord() {
     std::uint16_t port = 0;
     while (m_socket.ReceiveFrom(scratch, address, port) > 0) {
     }
-    while (m_socket.SendTo(m_target.m_record.bytes(), DEVICE_PORT) == DatagramEndpoint::SOCKET_ERROR &&
+    while (m_socket.SendTo(m_target.m_record.bytes(), DEVICE_PORT) ==
+               DatagramEndpoint::SOCKET_ERROR &&
            WouldBlock(m_socket.LastError())) {
         m_pause(RETRY_PAUSE);
     }
@@ -126,7 +132,8 @@ void Locator::Complete() {
         m_strOutput += m_nFound != 0 ? texts::DONE : texts::NO_RESPONSE;
     } else {
         char line[64];
-        std::snprintf(line, sizeof line, texts::SEARCH_COMPLETED, m_nFound, m_nFound == 1 ? "" : "s");
+        std::snprintf(line, sizeof line, texts::SEARCH_COMPLETED, m_nFound,
+                      m_nFound == 1 ? "" : "s");
         m_strOutput += line;
     }
     ShowTranscript();
@@ -171,8 +178,8 @@ void Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::strin
 void Locator::HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
                                        const std::string& address) {
     const LegacyAnnouncement announcement(bytes);
-    AppendReplyBlock(address, announcement.description(), announcement.location(), announcement.mac(),
-                     false);
+    AppendReplyBlock(address, announcement.description(), announcement.location(),
+                     announcement.mac(), false);
     m_strOutput += texts::INCOMPATIBLE;
     ++m_nFound;
 }
@@ -195,6 +202,8 @@ void Locator::AppendReplyBlock(const std::string& address, const std::string& de
     }
 }
 
-void Locator::ShowTranscript() { m_window.ShowTranscript(m_strOutput); }
+void Locator::ShowTranscript() {
+    m_window.ShowTranscript(m_strOutput);
+}
 
 }  // namespace fernwick

@@ -15,7 +15,7 @@ namespace fernwick {
 // its socket only through the two interfaces it is given, which must outlive
 // it.
 class Locator {
-public:
+  public:
     // The pause before a send that would block is tried again.
     using Pause = std::function<void(std::chrono::milliseconds)>;
 
@@ -36,7 +36,7 @@ public:
     const DeviceList& Devices() const { return m_devices; }
     const std::string& Transcript() const { return m_strOutput; }
 
-private:
+  private:
     void StartExchange();
     void SendRecord();
     void Complete();
@@ -45,7 +45,8 @@ private:
     void HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
                                   const std::string& address);
     void AppendReplyBlock(const std::string& address, const std::string& description,
-                          const std::string& location, const MacAddress& mac, bool blankLineAfterMac);
+                          const std::string& location, const MacAddress& mac,
+                          bool blankLineAfterMac);
     void ShowTranscript();
 
     LocatorWindow& m_window;

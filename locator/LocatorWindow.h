@@ -13,7 +13,7 @@ namespace fernwick {
 // The window operations the exchanges use. A front end implements them on its
 // toolkit; the tests record them.
 class LocatorWindow {
-public:
+  public:
     virtual ~LocatorWindow() = default;
 
     virtual void SetSearchCaption(std::string_view caption) = 0;  // "Search" or "Stop"

@@ -11,7 +11,7 @@ namespace fernwick {
 // LastError() tells which). A test scripts datagrams and records sends
 // through it; UdpEndpoint is the real one.
 class DatagramEndpoint {
-public:
+  public:
     static constexpr int SOCKET_ERROR = -1;
 
     virtual ~DatagramEndpoint() = default;

@@ -42,7 +42,8 @@ void StampChecksum(DeviceRecord& record) {
 
 bool VerifyChecksum(std::span<const std::uint8_t, RECORD_SIZE> bytes) {
     const std::uint16_t crc = RecordCrc(bytes);
-    return bytes[rec::checksum.offset] == (crc >> 8) && bytes[rec::checksum.offset + 1] == (crc & 0xFFU);
+    return bytes[rec::checksum.offset] == (crc >> 8) &&
+           bytes[rec::checksum.offset + 1] == (crc & 0xFFU);
 }
 
 }  // namespace fernwick

@@ -14,6 +14,8 @@ std::uint16_t Crc16(std::span<const std::uint8_t> bytes);
 // the opposite of a Modbus RTU frame.
 void StampChecksum(DeviceRecord& record);
 bool VerifyChecksum(std::span<const std::uint8_t, RECORD_SIZE> bytes);
-inline bool VerifyChecksum(const DeviceRecord& record) { return VerifyChecksum(record.bytes()); }
+inline bool VerifyChecksum(const DeviceRecord& record) {
+    return VerifyChecksum(record.bytes());
+}
 
 }  // namespace fernwick

@@ -37,8 +37,9 @@ DatagramKind ClassifyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZ
     if (announcement.opcode() != OP_SEARCH) {
         return DG_IGNORED;
     }
-    return announcement.description().find(FAMILY_NAME) != std::string::npos ? DG_LEGACY_ANNOUNCEMENT
-                                                                             : DG_IGNORED;
+    return announcement.description().find(FAMILY_NAME) != std::string::npos
+               ? DG_LEGACY_ANNOUNCEMENT
+               : DG_IGNORED;
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ void TakeOverNonce(DeviceEntry& target, const DeviceRecord& answer) {
     SealRequest(target);
 }
 
-bool RefusesDigest(const DeviceRecord& answer) { return answer.bytes()[rec::digest.offset] == 0; }
+bool RefusesDigest(const DeviceRecord& answer) {
+    return answer.bytes()[rec::digest.offset] == 0;
+}
 
 }  // namespace fernwick

@@ -48,8 +48,12 @@ void DeviceRecord::Set32(Field field, std::uint32_t value) {
     }
 }
 
-std::string DeviceRecord::Text(Field field) const { return ReadText(m_bytes, field); }
+std::string DeviceRecord::Text(Field field) const {
+    return ReadText(m_bytes, field);
+}
 
-void DeviceRecord::SetText(Field field, std::string_view text) { WriteText(m_bytes, field, text); }
+void DeviceRecord::SetText(Field field, std::string_view text) {
+    WriteText(m_bytes, field, text);
+}
 
 }  // namespace fernwick

@@ -18,7 +18,7 @@ using MacAddress = std::array<std::uint8_t, 6>;
 // octet (the reverse of network byte order). Texts follow the rule of
 // TextField.h.
 class DeviceRecord {
-public:
+  public:
     using Bytes = std::array<std::uint8_t, RECORD_SIZE>;
 
     DeviceRecord() = default;  // all zero
@@ -71,7 +71,7 @@ public:
 
     friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 
-private:
+  private:
     std::uint16_t Get16(Field field) const;
     void Set16(Field field, std::uint16_t value);
     std::uint32_t Get32(Field field) const;

@@ -12,8 +12,12 @@ MacAddress LegacyAnnouncement::mac() const {
     return value;
 }
 
-std::string LegacyAnnouncement::location() const { return ReadText(m_bytes, ann::location); }
+std::string LegacyAnnouncement::location() const {
+    return ReadText(m_bytes, ann::location);
+}
 
-std::string LegacyAnnouncement::description() const { return ReadText(m_bytes, ann::description); }
+std::string LegacyAnnouncement::description() const {
+    return ReadText(m_bytes, ann::description);
+}
 
 }  // namespace fernwick

@@ -12,7 +12,7 @@ namespace fernwick {
 // them but cannot configure them, so only the fields it shows are read.
 // A view: the bytes must outlive it.
 class LegacyAnnouncement {
-public:
+  public:
     explicit LegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes)
         : m_bytes(bytes) {}
 
@@ -21,7 +21,7 @@ public:
     std::string location() const;
     std::string description() const;
 
-private:
+  private:
     std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> m_bytes;
 };
 

@@ -20,6 +20,8 @@ void MakeSearchRequest(DeviceRecord& record, HostNameQuery queryHostName) {
     StampChecksum(record);
 }
 
-void MakeSearchRequest(DeviceRecord& record) { MakeSearchRequest(record, ::gethostname); }
+void MakeSearchRequest(DeviceRecord& record) {
+    MakeSearchRequest(record, ::gethostname);
+}
 
 }  // namespace fernwick

@@ -8,7 +8,8 @@ std::string ReadText(std::span<const std::uint8_t> bytes, Field field) {
     if (field.offset >= bytes.size()) {
         return {};
     }
-    const auto inside = bytes.subspan(field.offset, std::min(field.width, bytes.size() - field.offset));
+    const auto inside =
+        bytes.subspan(field.offset, std::min(field.width, bytes.size() - field.offset));
     const auto end = std::find(inside.begin(), inside.end(), std::uint8_t{0});
     return {inside.begin(), end};
 }

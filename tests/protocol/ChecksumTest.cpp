@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "RecordBuilders.h"
+#include "support/RecordBuilders.h"
 
 namespace fernwick {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "RecordBuilders.h"
+#include "support/RecordBuilders.h"
 
 namespace fernwick {
 namespace {
@@ -35,7 +35,9 @@ struct Case {
     DatagramKind expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Classification : public testing::TestWithParam<Case> {};
 
@@ -65,21 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LongerTag", Record([](DeviceRecord& r) { r.set_tag("fernwick1980"); }), DG_IGNORED},
         Case{"TagWithoutNul", Record([](DeviceRecord& r) { SetTagBytes(r, "fernwick198xxxxx"); }),
              DG_IGNORED},
-        Case{"AnyBytesBehindTheTag",
-             Record([](DeviceRecord& r) { SetTagBytes(r, std::string_view("fernwick198\0\x01\x02\x03\x04", 16)); }),
+        Case{"AnyBytesBehindTheTag", Record([](DeviceRecord& r) {
+                 SetTagBytes(r, std::string_view("fernwick198\0\x01\x02\x03\x04", 16));
+             }),
              DG_SEARCH_ANSWER},
-        Case{"Empty", Bytes{}, DG_IGNORED},
-        Case{"Length137", Bytes(137, 0), DG_IGNORED},
-        Case{"Length139", Bytes(139, 0), DG_IGNORED},
-        Case{"Length303", Bytes(303, 0), DG_IGNORED},
+        Case{"Empty", Bytes{}, DG_IGNORED}, Case{"Length137", Bytes(137, 0), DG_IGNORED},
+        Case{"Length139", Bytes(139, 0), DG_IGNORED}, Case{"Length303", Bytes(303, 0), DG_IGNORED},
         Case{"Length305", Bytes(305, 0), DG_IGNORED},
         Case{"Legacy", Announcement(0, "Fernwick 110 legacy"), DG_LEGACY_ANNOUNCEMENT},
-        Case{"LegacyNameInsideDescription", Announcement(0, "old Fernwick"), DG_LEGACY_ANNOUNCEMENT},
+        Case{"LegacyNameInsideDescription", Announcement(0, "old Fernwick"),
+             DG_LEGACY_ANNOUNCEMENT},
         Case{"LegacyOpcode2", Announcement(2, "Fernwick 110 legacy"), DG_IGNORED},
         Case{"LegacyLowerCase", Announcement(0, "fernwick 110 legacy"), DG_IGNORED},
         Case{"LegacyNameInLastBytes", Announcement(0, "Fernwick", 130), DG_LEGACY_ANNOUNCEMENT},
         Case{"LegacyNameCutByTheEnd", Announcement(0, "Fernwic", 131), DG_IGNORED},
-        Case{"LegacyNameBehindNul", Announcement(0, std::string_view("x\0Fernwick", 10)), DG_IGNORED}),
+        Case{"LegacyNameBehindNul", Announcement(0, std::string_view("x\0Fernwick", 10)),
+             DG_IGNORED}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <set>
 
-#include "RecordBuilders.h"
 #include "protocol/Classify.h"
 #include "protocol/Digest.h"
+#include "support/RecordBuilders.h"
 
 namespace fernwick {
 namespace {
@@ -30,12 +30,14 @@ TEST(ConfigureRequest, DiffersFromTheDevicesRecordOnlyInOpcodeTagDigestAndChecks
 
     const auto in = [](std::size_t i, Field f) { return i >= f.offset && i < f.end(); };
     for (std::size_t i = 0; i < RECORD_SIZE; ++i) {
-        if (!in(i, rec::opcode) && !in(i, rec::digest) && !in(i, rec::tag) && !in(i, rec::checksum)) {
+        if (!in(i, rec::opcode) && !in(i, rec::digest) && !in(i, rec::tag) &&
+            !in(i, rec::checksum)) {
             ASSERT_EQ(request.m_record.bytes()[i], edited.m_record.bytes()[i]) << "byte " << i;
         }
     }
     EXPECT_EQ(request.m_record.opcode(), OP_CONFIGURE);
-    EXPECT_EQ(0, std::memcmp(request.m_record.bytes().data() + rec::tag.offset, "quorvanelocator\0", 16));
+    EXPECT_EQ(
+        0, std::memcmp(request.m_record.bytes().data() + rec::tag.offset, "quorvanelocator\0", 16));
     DeviceEntry expected = request;
     ComputeDigest(expected);
     EXPECT_EQ(request.m_record.digest(), expected.m_record.digest());
@@ -77,7 +79,10 @@ TEST(TakeOverNonce, CopiesTheTextAndNulAndKeepsTheBytesBehind) {
     std::memcpy(answer.bytes().data() + rec::nonce.offset, "abc\0zzzz", 8);
     TakeOverNonce(request, answer);
 
-    EXPECT_EQ(0, std::memcmp(request.m_record.bytes().data() + rec::nonce.offset, "abc\0" "456789\0tail", 15));
+    EXPECT_EQ(0, std::memcmp(request.m_record.bytes().data() + rec::nonce.offset,
+                             "abc\0"
+                             "456789\0tail",
+                             15));
     DeviceEntry expected = request;
     ComputeDigest(expected);
     EXPECT_EQ(request.m_record.digest(), expected.m_record.digest());

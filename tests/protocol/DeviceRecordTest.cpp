@@ -62,7 +62,8 @@ TEST(TextField, ReadsAndWritesStayInsideTheBytesGiven) {
 
     std::vector<std::uint8_t> field(10, 0xEE);
     WriteText(field, Field{2, 4}, "abcdefgh");  // cut to leave room for the NUL
-    EXPECT_EQ(field, (std::vector<std::uint8_t>{0xEE, 0xEE, 'a', 'b', 'c', 0, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(field,
+              (std::vector<std::uint8_t>{0xEE, 0xEE, 'a', 'b', 'c', 0, 0xEE, 0xEE, 0xEE, 0xEE}));
     WriteText(field, Field{8, 4}, "zz");  // lies past the end: nothing written
     EXPECT_EQ(field[8], 0xEE);
 }

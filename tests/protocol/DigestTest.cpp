@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "RecordBuilders.h"
 #include "protocol/Md5.h"
+#include "support/RecordBuilders.h"
 
 namespace fernwick {
 namespace {
@@ -65,12 +65,10 @@ TEST(ComputeDigest, HashesNonceUserNameAndPasswordJoinedByColons) {
     struct Case {
         std::string nonce, user, password;
     } cases[] = {
-        {"4f1c2a9e", "admin", "secret"},
-        {"4f1c2a9e", "admin", ""},  // ends with the second colon
-        {"4f1c2a9e", "", "secret"},  // two colons in a row
-        {"", "admin", "secret"},    // begins with a colon
-        {"n", "u", std::string(32, 'p')},
-        {"n", "u", "gr\xFC\xDF"},  // single Windows-1252 bytes
+        {"4f1c2a9e", "admin", "secret"},  {"4f1c2a9e", "admin", ""},  // ends with the second colon
+        {"4f1c2a9e", "", "secret"},                                   // two colons in a row
+        {"", "admin", "secret"},                                      // begins with a colon
+        {"n", "u", std::string(32, 'p')}, {"n", "u", "gr\xFC\xDF"},   // single Windows-1252 bytes
     };
     for (const auto& c : cases) {
         DeviceEntry entry = Entry(c.nonce, c.user, c.password);

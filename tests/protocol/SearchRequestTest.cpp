@@ -14,7 +14,9 @@ int NamedPC1(char* name, std::size_t length) {
     return 0;
 }
 
-int Failing(char*, std::size_t) { return -1; }
+int Failing(char*, std::size_t) {
+    return -1;
+}
 
 TEST(SearchRequest, IsZeroButHostNameTagAndChecksum) {
     DeviceRecord record = DeviceRecord{};

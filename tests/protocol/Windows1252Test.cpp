@@ -14,16 +14,22 @@ TEST(Windows1252, EveryByteRoundTripsThroughUnicode) {
 }
 
 TEST(Windows1252, ConvertsUtf8BothWays) {
-    const std::string bytes = "Halle \xDC" "bergang \x80 5";  // Ü, €
-    EXPECT_EQ(Windows1252ToUtf8(bytes), "Halle \xC3\x9C" "bergang \xE2\x82\xAC 5");
-    EXPECT_EQ(Utf8ToWindows1252("Halle \xC3\x9C" "bergang \xE2\x82\xAC 5"), bytes);
+    const std::string bytes =
+        "Halle \xDC"
+        "bergang \x80 5";  // Ü, €
+    EXPECT_EQ(Windows1252ToUtf8(bytes),
+              "Halle \xC3\x9C"
+              "bergang \xE2\x82\xAC 5");
+    EXPECT_EQ(Utf8ToWindows1252("Halle \xC3\x9C"
+                                "bergang \xE2\x82\xAC 5"),
+              bytes);
 }
 
 TEST(Windows1252, RefusesCharactersWithoutAByteAndBrokenUtf8) {
-    EXPECT_FALSE(Utf8ToWindows1252("\xE2\x86\x92").has_value());  // →
+    EXPECT_FALSE(Utf8ToWindows1252("\xE2\x86\x92").has_value());      // →
     EXPECT_FALSE(Utf8ToWindows1252("\xF0\x9F\x98\x80").has_value());  // emoji
-    EXPECT_FALSE(Utf8ToWindows1252("\xC3").has_value());  // cut sequence
-    EXPECT_FALSE(Utf8ToWindows1252("\xC0\xAF").has_value());  // overlong
+    EXPECT_FALSE(Utf8ToWindows1252("\xC3").has_value());              // cut sequence
+    EXPECT_FALSE(Utf8ToWindows1252("\xC0\xAF").has_value());          // overlong
     EXPECT_FALSE(ToWindows1252(0x0100).has_value());
 }
 

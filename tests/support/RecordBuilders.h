@@ -8,10 +8,11 @@
 namespace fernwick::test {
 
 // A device's answer to a search, valid as the devices send it.
-inline DeviceRecord DeviceAnswer(std::uint8_t opcode = OP_SEARCH) {
+inline DeviceRecord DeviceAnswer(std::uint8_t opcode = OP_SEARCH,
+                                 MacAddress mac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}) {
     DeviceRecord record;
     record.set_opcode(opcode);
-    record.set_mac({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E});
+    record.set_mac(mac);
     record.set_ip_address(0xC0A8010A);
     record.set_subnet_mask(0xFFFFFF00);
     record.set_http_port(80);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "locator/LocatorWindow.h"
+
+namespace fernwick::test {
+
+// Keeps the state the window operations leave behind, and answers the two
+// dialogs as the test says.
+class RecordingWindow : public LocatorWindow {
+  public:
+    void SetSearchCaption(std::string_view caption) override { searchCaption = caption; }
+    void EnableSearch(bool enable) override { searchEnabled = enable; }
+    void EnableConfigure(bool enable) override { configureEnabled = enable; }
+    void ShowTranscript(const std::string& transcript) override {
+        shown = transcript;
+        ++showCount;
+    }
+    void SetProgress(int position) override { progress.push_back(position); }
+    void StartTick() override { ticking = true; }
+    void StopTick() override { ticking = false; }
+
+    std::optional<std::size_t> ChooseDevice(const std::vector<std::string>& labels) override {
+        offeredLabels = labels;
+        ++chooseCount;
+        return choose ? choose(labels) : std::nullopt;
+    }
+    std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override {
+        editedEntry = entry;
+        ++editCount;
+        return edit ? edit(entry) : std::nullopt;
+    }
+
+    std::string searchCaption = "Search";
+    bool searchEnabled = true;
+    bool configureEnabled = true;
+    std::string shown;
+    int showCount = 0;
+    std::vector<int> progress;
+    bool ticking = false;
+
+    std::function<std::optional<std::size_t>(const std::vector<std::string>&)> choose;
+    std::function<std::optional<DeviceEntry>(const DeviceEntry&)> edit;
+    std::vector<std::string> offeredLabels;
+    std::optional<DeviceEntry> editedEntry;
+    int chooseCount = 0;
+    int editCount = 0;
+};
+
+}  // namespace fernwick::test
