@@ -1,0 +1,73 @@
+#include "sim/DeviceSimulator.h"
+
+#include "protocol/MacText.h"
+#include "sim/ToolRequest.h"
+
+namespace fernwick::sim {
+namespace {
+
+constexpr std::string_view LOG_PREFIX = "fernwick-devsim: ";
+
+void LogRequest(std::ostream& log, const DeviceRecord& request, std::string_view sender) {
+    log << LOG_PREFIX;
+    if (request.opcode() == OP_SEARCH) {
+        log << "search from " << sender << " (host " << request.host_name() << ")\n";
+    } else if (request.opcode() == OP_CONFIGURE) {
+        log << "configure " << FormatMac(request.mac()) << " from " << sender << ", user "
+            << request.user_name() << ", nonce " << request.nonce() << ", digest "
+            << request.digest() << "\n";
+    } else {
+        log << "request with opcode " << unsigned{request.opcode()} << " from " << sender << "\n";
+    }
+}
+
+}  // namespace
+
+DeviceSimulator::DeviceSimulator(std::vector<DeviceSettings> devices, Faults globalFaults,
+                                 NonceSource& nonces, std::ostream& log)
+    : m_globalFaults(globalFaults), m_log(&log) {
+    m_devices.reserve(devices.size());
+    for (auto& settings : devices) {
+        m_devices.emplace_back(std::move(settings), nonces);
+    }
+}
+
+HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
+                                       std::string_view sender) {
+    if (!IsToolRequest(datagram)) {
+        *m_log << LOG_PREFIX << "ignored " << datagram.size() << " bytes from " << sender << "\n";
+        return {};
+    }
+    const DeviceRecord request(datagram.first<RECORD_SIZE>());
+    LogRequest(*m_log, request, sender);
+
+    HandledRequest handled;
+    for (auto& device : m_devices) {
+        auto answer = device.Answer(request);
+        if (!answer) {
+            continue;
+        }
+        const DeviceSettings& settings = device.settings();
+        const Faults faults = Combine(m_globalFaults, settings.faults);
+        const auto datagrams = ApplyFaults(faults, answer->bytes);
+        *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": " << answer->note << ", "
+               << datagrams.size() << " datagram(s)\n";
+        for (const auto& bytes : datagrams) {
+            handled.replies.push_back({bytes, settings.route, settings.source_address,
+                                       std::chrono::milliseconds(faults.delay_ms)});
+        }
+        handled.configured = handled.configured || answer->configured;
+    }
+    return handled;
+}
+
+std::vector<DeviceSettings> DeviceSimulator::Settings() const {
+    std::vector<DeviceSettings> settings;
+    settings.reserve(m_devices.size());
+    for (const auto& device : m_devices) {
+        settings.push_back(device.settings());
+    }
+    return settings;
+}
+
+}  // namespace fernwick::sim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "sim/DeviceSettings.h"
+#include "sim/Faults.h"
+#include "sim/NonceSource.h"
+#include "sim/Reply.h"
+#include "sim/SimulatedDevice.h"
+
+namespace fernwick::sim {
+
+struct HandledRequest {
+    std::vector<Reply> replies;  // in the order they are to be sent
+    bool configured = false;     // some device took a configuration
+};
+
+// Many devices behind one port: hands every tool request to each device and
+// turns their answers, with the faults in force, into the datagrams to send.
+// Logs one line per request and per answer; never a password.
+class DeviceSimulator {
+  public:
+    DeviceSimulator(std::vector<DeviceSettings> devices, Faults globalFaults, NonceSource& nonces,
+                    std::ostream& log);
+
+    // `sender` names the requester in the log ("10.77.0.1:40312").
+    HandledRequest Handle(std::span<const std::uint8_t> datagram, std::string_view sender);
+
+    // The devices' current parameters, configurations taken included.
+    std::vector<DeviceSettings> Settings() const;
+
+  private:
+    std::vector<SimulatedDevice> m_devices;
+    Faults m_globalFaults;
+    std::ostream* m_log;
+};
+
+}  // namespace fernwick::sim

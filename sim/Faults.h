@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "protocol/DeviceRecord.h"
+#include "sim/Reply.h"
+
+namespace fernwick::sim {
+
+// Misbehaviour a device shows on request, so that the tool's handling of
+// broken answers can be tried. Faults change only what is sent: the device
+// still acts on every request (issues nonces, takes configurations).
+struct Faults {
+    bool bad_checksum = false;  // checksum bytes inverted
+    bool wrong_tag = false;     // "Fernwick198", checksum valid
+    bool oversize = false;      // padded to OVERSIZE_LENGTH bytes
+    bool empty = false;         // an empty datagram instead
+    bool duplicate = false;     // every answer sent twice
+    bool foreign_mac = false;   // another device's MAC, checksum valid
+    bool silent = false;        // nothing at all is sent
+    unsigned delay_ms = 0;      // answers leave this much later
+    unsigned flood = 0;         // this many datagrams of mixed kinds follow
+
+    friend bool operator==(const Faults&, const Faults&) = default;
+};
+
+inline constexpr std::size_t OVERSIZE_LENGTH = 400;
+inline constexpr unsigned MAX_FLOOD = 65535;
+
+// Sets the fault called `name`, as the device file and --fault spell it: a
+// switch is on for a non-zero value; delay_ms and flood take the value.
+// False for an unknown name or a flood above MAX_FLOOD.
+bool SetFault(Faults& faults, std::string_view name, unsigned value);
+
+// Faults of the whole simulation add to those of each device.
+Faults Combine(const Faults& global, const Faults& device);
+
+// A MAC that no simulated device has: the device's own with the locally
+// administered bit flipped and `index` mixed into the last two bytes, so that
+// different indexes give different MACs.
+MacAddress ForeignMac(const MacAddress& mac, std::uint16_t index);
+
+// The datagrams sent in place of `answer` (a 304-byte record or a 138-byte
+// announcement). Checksum and tag faults apply to records only. A flood's
+// datagram i carries a MAC of its own (ForeignMac with index i + 1) and is in
+// turn valid, with a bad checksum, a wrong tag, empty, or oversize.
+std::vector<Datagram> ApplyFaults(const Faults& faults, const Datagram& answer);
+
+}  // namespace fernwick::sim

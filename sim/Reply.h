@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fernwick::sim {
+
+using Datagram = std::vector<std::uint8_t>;
+
+// Where a device sends its answer: back to the requester's address and port,
+// or to 255.255.255.255 at the requester's port, as some devices do.
+enum class ReplyRoute { TO_SENDER, BROADCAST };
+
+// One datagram to send in answer to a request.
+struct Reply {
+    Datagram bytes;
+    ReplyRoute route = ReplyRoute::TO_SENDER;
+    // The device's own address (first octet most significant); none: the
+    // system's default source address.
+    std::optional<std::uint32_t> source;
+    std::chrono::milliseconds delay{0};
+};
+
+}  // namespace fernwick::sim
