@@ -18,7 +18,7 @@ inline constexpr SocketsVersion SOCKETS_VERSION{1, 1};
 // The start-up of a sockets layer, the seam through which a test stands in
 // for the platform's.
 class SocketsLayer {
-public:
+  public:
     virtual ~SocketsLayer() = default;
 
     // Starts the layer asking for `requested`; the version granted, or nothing
@@ -30,7 +30,7 @@ public:
 
 // POSIX sockets need no start-up: the layer is always there and grants 1.1.
 class PosixSocketsLayer final : public SocketsLayer {
-public:
+  public:
     std::optional<SocketsVersion> Start(SocketsVersion requested) override;
     void Release() override;
 };

@@ -26,7 +26,9 @@ bool MakeNonBlocking(int socket) {
 
 }  // namespace
 
-UdpEndpoint::~UdpEndpoint() { Close(); }
+UdpEndpoint::~UdpEndpoint() {
+    Close();
+}
 
 bool UdpEndpoint::Create() {
     Close();
@@ -90,9 +92,9 @@ int UdpEndpoint::ReceiveFrom(std::span<std::uint8_t> buffer, std::string& addres
 
 int UdpEndpoint::SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) {
     const sockaddr_in destination = Ipv4Address(INADDR_BROADCAST, port);
-    const ssize_t sent = ::sendto(m_socket, datagram.data(), datagram.size(), 0,
-                                  reinterpret_cast<const sockaddr*>(&destination),
-                                  sizeof destination);
+    const ssize_t sent =
+        ::sendto(m_socket, datagram.data(), datagram.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
     return sent < 0 ? Failed() : static_cast<int>(sent);
 }
 

@@ -13,7 +13,7 @@ namespace fernwick {
 // without one (before Create, after a failed Create, after Close) every
 // operation fails at once with EBADF.
 class UdpEndpoint final : public DatagramEndpoint {
-public:
+  public:
     UdpEndpoint() = default;
     ~UdpEndpoint() override;
     UdpEndpoint(const UdpEndpoint&) = delete;
@@ -33,7 +33,7 @@ public:
     // The port the system chose for the socket; 0 without a socket.
     std::uint16_t LocalPort() const;
 
-private:
+  private:
     // Keeps errno as the last error; SOCKET_ERROR for returning.
     int Failed();
 
