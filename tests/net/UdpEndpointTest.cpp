@@ -1,0 +1,292 @@
+// Over real sockets, and only inside a private network namespace: the sandbox
+// has the tool's address 10.77.0.1 on v0, and a limited broadcast sent there
+// loops back to the sockets of the same namespace.
+#include "net/UdpEndpoint.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Peer.h"
+#include "Sandbox.h"
+#include "protocol/RecordLayout.h"
+
+namespace fernwick {
+namespace {
+
+using test::Peer;
+using test::RequireSandbox;
+using test::Sandbox;
+
+constexpr int SOCKET_ERROR = DatagramEndpoint::SOCKET_ERROR;
+constexpr const char* TOOL_ADDRESS = "10.77.0.1";
+constexpr const char* UNTOUCHED_ADDRESS = "untouched";
+constexpr std::uint16_t UNTOUCHED_PORT = 1;
+
+bool IsWouldBlock(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + i);
+    }
+    return bytes;
+}
+
+// ReceiveFrom as soon as a datagram that a peer has just sent is there:
+// delivery inside the namespace is quick but not part of the send. Gives up
+// after a few seconds so that a lost datagram fails instead of hanging.
+int ReceiveArrived(UdpEndpoint& tool, std::span<std::uint8_t> buffer, std::string& address,
+                   std::uint16_t& port) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        const int result = tool.ReceiveFrom(buffer, address, port);
+        if (result != SOCKET_ERROR || !IsWouldBlock(tool.LastError()) ||
+            std::chrono::steady_clock::now() > giveUp) {
+            return result;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+class InSandbox : public testing::Test {
+  protected:
+    void SetUp() override { RequireSandbox(Sandbox::Routed); }
+};
+
+template <typename Case>
+class InSandboxWithCases : public InSandbox, public testing::WithParamInterface<Case> {};
+
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+TEST_F(InSandbox, SendBroadcastsOneRecordToTheDevicePortFromItsOwnPort) {
+    Peer device(DEVICE_PORT);
+    UdpEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    ASSERT_NE(tool.LocalPort(), 0);
+    const std::vector<std::uint8_t> record = Pattern(RECORD_SIZE, 0x30);
+
+    // The kernel refuses a broadcast until the option permits it.
+    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), SOCKET_ERROR);
+    EXPECT_EQ(tool.LastError(), EACCES);
+    ASSERT_EQ(tool.SetBroadcast(), 0);
+    ASSERT_EQ(tool.SendTo(record, DEVICE_PORT), static_cast<int>(RECORD_SIZE));
+
+    const std::optional<Peer::Datagram> sent = device.Receive();
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bytes, record);
+    EXPECT_EQ(sent->destination, "255.255.255.255");
+    EXPECT_EQ(sent->sender, TOOL_ADDRESS);
+    EXPECT_EQ(sent->senderPort, tool.LocalPort());
+    EXPECT_FALSE(device.Pending());
+
+    // The copy looped back to port 9999 is not the tool's: it reads only its own port.
+    std::array<std::uint8_t, RECORD_SIZE> buffer{};
+    std::string address = UNTOUCHED_ADDRESS;
+    std::uint16_t port = UNTOUCHED_PORT;
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), SOCKET_ERROR);
+    EXPECT_TRUE(IsWouldBlock(tool.LastError())) << tool.LastError();
+    EXPECT_EQ(address, UNTOUCHED_ADDRESS);
+    EXPECT_EQ(port, UNTOUCHED_PORT);
+}
+
+struct ReplyCase {
+    const char* name;
+    const char* destination;
+    const char* sender;  // as the tool reads it
+};
+
+using ReplyTest = InSandboxWithCases<ReplyCase>;
+
+TEST_P(ReplyTest, ReadsReplyToItsPortWithSenderAddressAndPort) {
+    const ReplyCase& c = GetParam();
+    Peer device(DEVICE_PORT);
+    UdpEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    const std::vector<std::uint8_t> reply = Pattern(RECORD_SIZE, 0x40);
+
+    device.SendTo(c.destination, tool.LocalPort(), reply);
+
+    std::array<std::uint8_t, RECORD_SIZE> buffer{};
+    std::string address;
+    std::uint16_t port = 0;
+    ASSERT_EQ(ReceiveArrived(tool, buffer, address, port), static_cast<int>(RECORD_SIZE))
+        << tool.LastError();
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), reply.begin()));
+    EXPECT_EQ(address, c.sender);
+    EXPECT_EQ(port, DEVICE_PORT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ReplyTest,
+                         testing::Values(ReplyCase{"Unicast", TOOL_ADDRESS, TOOL_ADDRESS},
+                                         ReplyCase{"Loopback", "127.0.0.1", "127.0.0.1"},
+                                         ReplyCase{"Broadcast", "255.255.255.255", TOOL_ADDRESS}),
+                         CaseName<ReplyCase>);
+
+struct SizeCase {
+    const char* name;
+    std::size_t size;
+    int result;  // of the read that meets it
+};
+
+using DatagramSizeTest = InSandboxWithCases<SizeCase>;
+
+// Each read takes one datagram, whatever its size; an oversize one is gone
+// with its read, and the record queued behind it is read whole.
+TEST_P(DatagramSizeTest, ReadTakesOneDatagramAndTheNextIsReadWhole) {
+    const SizeCase& c = GetParam();
+    Peer device(0);
+    UdpEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    const std::vector<std::uint8_t> first = Pattern(c.size, 0x50);
+    const std::vector<std::uint8_t> second = Pattern(RECORD_SIZE, 0x60);
+    device.SendTo(TOOL_ADDRESS, tool.LocalPort(), first);
+    device.SendTo(TOOL_ADDRESS, tool.LocalPort(), second);
+
+    std::array<std::uint8_t, RECORD_SIZE> buffer{};
+    std::string address = UNTOUCHED_ADDRESS;
+    std::uint16_t port = UNTOUCHED_PORT;
+    const int result = ReceiveArrived(tool, buffer, address, port);
+    ASSERT_EQ(result, c.result);
+    if (result == SOCKET_ERROR) {
+        EXPECT_EQ(tool.LastError(), EMSGSIZE);
+        EXPECT_EQ(address, UNTOUCHED_ADDRESS);
+        EXPECT_EQ(port, UNTOUCHED_PORT);
+    } else {
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), buffer.begin()));
+        EXPECT_EQ(address, TOOL_ADDRESS);
+        EXPECT_EQ(port, device.Port());
+    }
+
+    buffer.fill(0);
+    ASSERT_EQ(ReceiveArrived(tool, buffer, address, port), static_cast<int>(RECORD_SIZE));
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), buffer.begin()));
+
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), SOCKET_ERROR);
+    EXPECT_TRUE(IsWouldBlock(tool.LastError())) << tool.LastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DatagramSizeTest,
+                         testing::Values(SizeCase{"Empty", 0, 0}, SizeCase{"OneByte", 1, 1},
+                                         SizeCase{"Record", RECORD_SIZE, RECORD_SIZE},
+                                         SizeCase{"OneByteTooLong", RECORD_SIZE + 1, SOCKET_ERROR},
+                                         SizeCase{"Oversize", 1000, SOCKET_ERROR}),
+                         CaseName<SizeCase>);
+
+// The descriptor that the next socket() would get.
+int LowestFreeDescriptor() {
+    const int probe = ::open("/dev/null", O_RDONLY);
+    ::close(probe);
+    return probe;
+}
+
+TEST_F(InSandbox, CloseAndDestructionGiveTheSocketBack) {
+    const int lowestFree = LowestFreeDescriptor();
+    {
+        UdpEndpoint tool;
+        ASSERT_TRUE(tool.Create());
+        EXPECT_NE(LowestFreeDescriptor(), lowestFree);
+        tool.Close();
+        EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
+        ASSERT_TRUE(tool.Create());
+        EXPECT_NE(tool.LocalPort(), 0);
+    }
+    EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
+}
+
+// Lowers the open-file limit to the lowest free descriptor, so that the next
+// socket() fails with EMFILE; the limit comes back on leaving.
+class DescriptorsExhausted {
+  public:
+    DescriptorsExhausted() {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor());
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorsExhausted() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    DescriptorsExhausted(const DescriptorsExhausted&) = delete;
+    DescriptorsExhausted& operator=(const DescriptorsExhausted&) = delete;
+
+  private:
+    rlimit m_saved{};
+};
+
+enum class Unopened { NeverCreated, CreateFailed, Closed };
+
+struct UnopenedCase {
+    const char* name;
+    Unopened how;
+};
+
+using UnopenedTest = InSandboxWithCases<UnopenedCase>;
+
+TEST_P(UnopenedTest, EveryOperationFailsAtOnce) {
+    UdpEndpoint tool;
+    switch (GetParam().how) {
+        case Unopened::NeverCreated:
+            break;
+        case Unopened::CreateFailed: {
+            const DescriptorsExhausted exhausted;
+            ASSERT_FALSE(tool.Create());
+            EXPECT_EQ(tool.LastError(), EMFILE);
+            break;
+        }
+        case Unopened::Closed:
+            ASSERT_TRUE(tool.Create());
+            tool.Close();
+            break;
+    }
+    const std::vector<std::uint8_t> record = Pattern(RECORD_SIZE, 0x70);
+    std::array<std::uint8_t, RECORD_SIZE> buffer{};
+    std::string address = UNTOUCHED_ADDRESS;
+    std::uint16_t port = UNTOUCHED_PORT;
+
+    EXPECT_EQ(tool.SetBroadcast(), SOCKET_ERROR);
+    EXPECT_EQ(tool.LastError(), EBADF);
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), SOCKET_ERROR);
+    EXPECT_EQ(tool.LastError(), EBADF);
+    EXPECT_EQ(address, UNTOUCHED_ADDRESS);
+    EXPECT_EQ(port, UNTOUCHED_PORT);
+    // Not the would-block error: a sender must not retry.
+    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), SOCKET_ERROR);
+    EXPECT_EQ(tool.LastError(), EBADF);
+    EXPECT_EQ(tool.LocalPort(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Without, UnopenedTest,
+                         testing::Values(UnopenedCase{"NeverCreated", Unopened::NeverCreated},
+                                         UnopenedCase{"CreateFailed", Unopened::CreateFailed},
+                                         UnopenedCase{"Closed", Unopened::Closed}),
+                         CaseName<UnopenedCase>);
+
+// Runs in the --no-route sandbox: only lo, so the segment cannot be reached.
+class NoRoute : public testing::Test {
+  protected:
+    void SetUp() override { RequireSandbox(Sandbox::NoRoute); }
+};
+
+TEST_F(NoRoute, SendFailsWithNetworkUnreachableNotWouldBlock) {
+    UdpEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    ASSERT_EQ(tool.SetBroadcast(), 0);
+    EXPECT_EQ(tool.SendTo(Pattern(RECORD_SIZE, 0x80), DEVICE_PORT), SOCKET_ERROR);
+    EXPECT_EQ(tool.LastError(), ENETUNREACH);
+}
+
+}  // namespace
+}  // namespace fernwick
