@@ -19,8 +19,9 @@ class UdpEndpoint final : public DatagramEndpoint {
     UdpEndpoint(const UdpEndpoint&) = delete;
     UdpEndpoint& operator=(const UdpEndpoint&) = delete;
 
-    // Opens, makes non-blocking and binds the socket. On failure no socket is
-    // left and LastError() is the error of the failed step.
+    // Opens, makes non-blocking and binds the socket (closing one already
+    // held). On failure no socket is left and LastError() is the error of the
+    // failed step.
     bool Create();
     void Close();
 
