@@ -1,0 +1,129 @@
+#include "sim/DeviceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "sim/AddressText.h"
+
+namespace fernwick::sim {
+namespace {
+
+Simulation Read(const std::string& json) {
+    std::istringstream input(json);
+    return ReadDeviceFile(input);
+}
+
+TEST(DeviceFileTest, ExampleHoldsTwoDevicesAndALegacyOne) {
+    std::ifstream file(FERNWICK_SIM_EXAMPLE);
+    ASSERT_TRUE(file) << FERNWICK_SIM_EXAMPLE;
+
+    const Simulation simulation = ReadDeviceFile(file);
+
+    ASSERT_EQ(simulation.devices.size(), 3U);
+    const DeviceSettings& first = simulation.devices[0];
+    EXPECT_EQ(first.kind, DeviceKind::NORMAL);
+    EXPECT_EQ(first.mac, (MacAddress{0x00, 0x1A, 0x2B, 0x00, 0x01, 0x01}));
+    EXPECT_EQ(first.ip_address, 0x0A4D0101U);
+    EXPECT_EQ(first.subnet_mask, 0xFFFF0000U);
+    EXPECT_EQ(first.flags, FLAG_NETBIOS | 0x0004);
+    EXPECT_EQ(first.password, "hall-a");
+    const DeviceSettings& second = simulation.devices[1];
+    EXPECT_EQ(second.location,
+              "Halle B, S\xFC"
+              "d");  // Windows-1252, as on the wire
+    EXPECT_EQ(second.flags, FLAG_DHCP);
+    EXPECT_EQ(second.route, ReplyRoute::BROADCAST);
+    EXPECT_EQ(second.negotiations, 1U);
+    EXPECT_EQ(simulation.devices[2].kind, DeviceKind::LEGACY);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(simulation.devices[i].source_address, 0x0A4D0101U + i);
+    }
+}
+
+TEST(DeviceFileTest, FaultsOfTheFileAndOfADevice) {
+    const Simulation simulation = Read(R"({
+        "faults": {"duplicate": true, "delay_ms": 200},
+        "devices": [{"mac": "00:1a:2b:3c:4d:5e", "faults": {"flood": 50, "silent": false}}]})");
+
+    EXPECT_EQ(simulation.faults, (Faults{.duplicate = true, .delay_ms = 200}));
+    EXPECT_EQ(simulation.devices[0].faults, Faults{.flood = 50});
+}
+
+TEST(DeviceFileTest, StateReadsBackAsTheSameDevices) {
+    std::ifstream file(FERNWICK_SIM_EXAMPLE);
+    const Simulation original = ReadDeviceFile(file);
+
+    const Simulation state = Read(DeviceStateJson(original.devices));
+
+    ASSERT_EQ(state.devices.size(), original.devices.size());
+    for (std::size_t i = 0; i < state.devices.size(); ++i) {
+        DeviceSettings expected = original.devices[i];
+        expected.password = DeviceSettings{}.password;  // never written out
+        expected.negotiations = 0;
+        EXPECT_EQ(state.devices[i], expected) << "device " << i + 1;
+    }
+}
+
+struct BadFile {
+    const char* json;
+    const char* message;  // a part of the error message
+};
+
+class BadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFileTest, IsRefusedWithAMessageThatNamesTheFault) {
+    try {
+        Read(GetParam().json);
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    ::testing::Values(
+        BadFile{"{", "not valid JSON"}, BadFile{R"({"devices": []})", "at least one device"},
+        BadFile{R"({"devices": [{}]})", "device 1 has no \"mac\""},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D"}]})", "\"mac\" must be six"},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "locaton": "x"}]})",
+                "unknown key \"locaton\""},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E"}, {"mac": "00:1A:2B:3C:4D:5F",
+                 "ip_address": "10.77.1.256"}]})",
+                "device 2 \"ip_address\" must be an IPv4 address"},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "http_port": 65536}]})",
+                "\"http_port\" must be a whole number from 0 to 65535"},
+        BadFile{
+            R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "netbios_name": "SIXTEEN-CHARS-XX"}]})",
+            "longer than 15 characters"},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "location": "日本"}]})",
+                "Windows-1252"},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "extra_flags": 5}]})", "bits 0 and 1"},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "dhcp": 1}]})",
+                "\"dhcp\" must be true or false"},
+        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "faults": {"slient": true}}]})",
+                "unknown fault"},
+        BadFile{R"({"faults": {"flood": 70000}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
+                "\"faults\" has an unknown fault or an amount out of range"},
+        BadFile{R"({"device": []})", "unknown key \"device\""}));
+
+TEST(AddressTextTest, AcceptsOnlyTheWholeForm) {
+    EXPECT_EQ(ParseIpv4("10.77.1.250"), 0x0A4D01FAU);
+    EXPECT_EQ(ParseIpv4("0.0.0.0"), 0U);
+    for (const char* bad : {"256.1.1.1", "1.2.3", "1.2.3.4.5", " 1.2.3.4", "1..2.3", "0001.2.3.4",
+                            "1.2.3.4 ", "-1.2.3.4", ""}) {
+        EXPECT_FALSE(ParseIpv4(bad)) << bad;
+    }
+    EXPECT_EQ(FormatIpv4(0xC0A8010A), "192.168.1.10");
+    EXPECT_EQ(ParseMac("00:1a:2B:3c:4D:ff"), (MacAddress{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0xFF}));
+    for (const char* bad : {"00:1A:2B:3C:4D", "001A2B3C4D5E", "00:1A:2B:3C:4D:5E:6F",
+                            "0:1A:2B:3C:4D:5EE", "00-1A-2B-3C-4D-5E", "+0:1A:2B:3C:4D:5E"}) {
+        EXPECT_FALSE(ParseMac(bad)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace fernwick::sim

@@ -1,0 +1,141 @@
+#include "sim/DeviceSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "SimTestSupport.h"
+#include "protocol/Checksum.h"
+#include "protocol/Classify.h"
+
+namespace fernwick::sim {
+namespace {
+
+using test::AsRecord;
+using test::Bytes;
+
+class DeviceSimulatorTest : public ::testing::Test {
+  protected:
+    static std::vector<DeviceSettings> Devices() {
+        DeviceSettings broadcasting = test::Gateway();
+        broadcasting.mac[5] = 0x02;
+        broadcasting.password = "hall-b";
+        broadcasting.source_address = 0x0A4D0102;
+        broadcasting.route = ReplyRoute::BROADCAST;
+        broadcasting.faults.delay_ms = 250;
+        return {test::Gateway(), broadcasting, test::LegacyServer()};
+    }
+
+    HandledRequest Handle(const DeviceRecord& request) {
+        return simulator.Handle(Bytes(request), "10.77.0.1:40000");
+    }
+
+    test::CountingNonces nonces;
+    std::ostringstream log;
+    DeviceSimulator simulator{Devices(), Faults{}, nonces, log};
+};
+
+TEST_F(DeviceSimulatorTest, EveryDeviceAnswersASearchByItsOwnRouteSourceAndDelay) {
+    const HandledRequest handled = Handle(test::SearchRequest());
+
+    ASSERT_EQ(handled.replies.size(), 3U);
+    const auto devices = Devices();
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Reply& reply = handled.replies[i];
+        EXPECT_EQ(ClassifyDatagram(reply.bytes), i < 2 ? DG_SEARCH_ANSWER : DG_LEGACY_ANNOUNCEMENT);
+        EXPECT_EQ(reply.route, devices[i].route);
+        EXPECT_EQ(reply.source, devices[i].source_address);
+        EXPECT_EQ(reply.delay.count(), devices[i].faults.delay_ms);
+    }
+    EXPECT_FALSE(handled.configured);
+}
+
+TEST_F(DeviceSimulatorTest, OnlyTheAddressedDeviceAnswersAConfigureRequestAndTakesIt) {
+    const Datagram answer = Handle(test::SearchRequest()).replies[1].bytes;
+    const DeviceEntry request = test::ConfigureRequest(
+        answer, "admin", "hall-b", [](DeviceRecord& r) { r.set_location("Hall C"); });
+
+    const HandledRequest handled = Handle(request.m_record);
+
+    ASSERT_EQ(handled.replies.size(), 1U);
+    EXPECT_TRUE(IsEcho(AsRecord(handled.replies[0].bytes), request.m_record));
+    EXPECT_TRUE(handled.configured);
+    const auto settings = simulator.Settings();
+    EXPECT_EQ(settings[0].location, "Hall A");
+    EXPECT_EQ(settings[1].location, "Hall C");
+    EXPECT_EQ(log.str().find("hall-b"), std::string::npos) << "the log shows a password";
+}
+
+DeviceRecord Stamped(DeviceRecord record) {
+    StampChecksum(record);
+    return record;
+}
+
+struct NotARequest {
+    const char* name;
+    Datagram bytes;
+};
+
+class NotARequestTest : public DeviceSimulatorTest,
+                        public ::testing::WithParamInterface<NotARequest> {};
+
+TEST_P(NotARequestTest, GetsNoAnswer) {
+    EXPECT_TRUE(simulator.Handle(GetParam().bytes, "10.77.0.1:40000").replies.empty());
+}
+
+Datagram Resized(std::size_t length) {
+    Datagram bytes = Bytes(test::SearchRequest());
+    bytes.resize(length, 0);
+    return bytes;
+}
+
+Datagram WithBadChecksum() {
+    Datagram bytes = Bytes(test::SearchRequest());
+    bytes[rec::checksum.offset] ^= 0x01;
+    return bytes;
+}
+
+// Written raw: a tag of 16 characters leaves no room for a NUL.
+DeviceRecord Tagged(std::string_view tag) {
+    DeviceRecord record = test::SearchRequest();
+    std::uint8_t* field = record.bytes().data() + rec::tag.offset;
+    std::fill_n(field, rec::tag.width, std::uint8_t{0});
+    std::copy(tag.begin(), tag.end(), field);
+    return Stamped(record);
+}
+
+DeviceRecord WithOpcode(std::uint8_t opcode) {
+    DeviceRecord record = test::SearchRequest();
+    record.set_opcode(opcode);
+    return Stamped(record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Datagrams, NotARequestTest,
+    ::testing::Values(NotARequest{"Empty", {}}, NotARequest{"Short", Resized(303)},
+                      NotARequest{"Long", Resized(305)},
+                      NotARequest{"BadChecksum", WithBadChecksum()},
+                      NotARequest{"DeviceTag", Bytes(Tagged(DEVICE_TAG))},
+                      NotARequest{"ToolTagCapitalised", Bytes(Tagged("Quorvanelocator"))},
+                      NotARequest{"ToolTagWithoutNul", Bytes(Tagged("quorvanelocatorX"))},
+                      NotARequest{"OpcodeOne", Bytes(WithOpcode(1))}),
+    test::CaseName());
+
+TEST(DeviceSimulatorFaults, GlobalFaultsApplyToEveryDevice) {
+    test::CountingNonces nonces;
+    std::ostringstream log;
+    DeviceSimulator simulator({test::Gateway(), test::LegacyServer()},
+                              Faults{.duplicate = true, .delay_ms = 40}, nonces, log);
+
+    const HandledRequest handled = simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1");
+
+    ASSERT_EQ(handled.replies.size(), 4U);
+    for (const Reply& reply : handled.replies) {
+        EXPECT_EQ(reply.delay.count(), 40);
+    }
+}
+
+}  // namespace
+}  // namespace fernwick::sim

@@ -1,0 +1,127 @@
+#include "sim/Faults.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SimTestSupport.h"
+#include "protocol/Checksum.h"
+#include "protocol/Classify.h"
+#include "protocol/TextField.h"
+#include "sim/SimulatedDevice.h"
+
+namespace fernwick::sim {
+namespace {
+
+// What a receiver makes of one datagram, told apart by the fault that made it.
+std::string Describe(const Datagram& datagram, const MacAddress& ownMac) {
+    if (datagram.empty()) {
+        return "empty";
+    }
+    if (datagram.size() == OVERSIZE_LENGTH) {
+        return "oversize";
+    }
+    if (datagram.size() == ANNOUNCEMENT_SIZE) {
+        return ClassifyDatagram(datagram) == DG_LEGACY_ANNOUNCEMENT ? "announcement" : "?";
+    }
+    if (datagram.size() != RECORD_SIZE) {
+        return "size " + std::to_string(datagram.size());
+    }
+    const DeviceRecord record = test::AsRecord(datagram);
+    if (!VerifyChecksum(record)) {
+        return "bad checksum";
+    }
+    if (record.tag() == "Fernwick198") {
+        return "wrong tag";
+    }
+    if (ClassifyDatagram(datagram) != DG_SEARCH_ANSWER) {
+        return "?";
+    }
+    return record.mac() == ownMac ? "answer" : "foreign answer";
+}
+
+struct FaultCase {
+    const char* name;
+    Faults faults;
+    bool legacy;  // the device answers with an announcement
+    std::vector<std::string> sent;
+};
+
+class FaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTest, SendsWhatTheFaultSays) {
+    test::CountingNonces nonces;
+    const DeviceSettings settings = GetParam().legacy ? test::LegacyServer() : test::Gateway();
+    SimulatedDevice device(settings, nonces);
+    const Datagram answer = device.Answer(test::SearchRequest())->bytes;
+
+    const std::vector<Datagram> sent = ApplyFaults(GetParam().faults, answer);
+
+    std::vector<std::string> described;
+    for (const auto& datagram : sent) {
+        described.push_back(Describe(datagram, settings.mac));
+    }
+    EXPECT_EQ(described, GetParam().sent);
+    if (GetParam().faults.oversize) {
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_TRUE(std::equal(answer.begin(), answer.end(), sent.front().begin()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultTest,
+    ::testing::Values(FaultCase{"None", {}, false, {"answer"}},
+                      FaultCase{"BadChecksum", {.bad_checksum = true}, false, {"bad checksum"}},
+                      FaultCase{"WrongTag", {.wrong_tag = true}, false, {"wrong tag"}},
+                      FaultCase{"Oversize", {.oversize = true}, false, {"oversize"}},
+                      FaultCase{"Empty", {.empty = true}, false, {"empty"}},
+                      FaultCase{"Duplicate", {.duplicate = true}, false, {"answer", "answer"}},
+                      FaultCase{"ForeignMac", {.foreign_mac = true}, false, {"foreign answer"}},
+                      FaultCase{"Silent", {.silent = true}, false, {}},
+                      FaultCase{"SilentBeatsFlood", {.silent = true, .flood = 3}, false, {}},
+                      FaultCase{"Flood",
+                                {.flood = 6},
+                                false,
+                                {"answer", "foreign answer", "bad checksum", "wrong tag", "empty",
+                                 "oversize", "foreign answer"}},
+                      FaultCase{"DuplicateOfABrokenAnswer",
+                                {.bad_checksum = true, .duplicate = true},
+                                false,
+                                {"bad checksum", "bad checksum"}},
+                      FaultCase{"AnnouncementHasNoChecksumToBreak",
+                                {.bad_checksum = true, .wrong_tag = true},
+                                true,
+                                {"announcement"}}),
+    test::CaseName());
+
+TEST(FloodTest, EveryValidDatagramCarriesAMacOfItsOwn) {
+    test::CountingNonces nonces;
+    SimulatedDevice device(test::Gateway(), nonces);
+    const Datagram answer = device.Answer(test::SearchRequest())->bytes;
+
+    const std::vector<Datagram> sent = ApplyFaults({.flood = 500}, answer);
+
+    ASSERT_EQ(sent.size(), 501U);
+    std::set<MacAddress> macs;
+    std::size_t valid = 0;
+    for (const auto& datagram : sent) {
+        if (ClassifyDatagram(datagram) == DG_SEARCH_ANSWER) {
+            ++valid;
+            macs.insert(test::AsRecord(datagram).mac());
+        }
+    }
+    EXPECT_EQ(valid, 101U);
+    EXPECT_EQ(macs.size(), valid);
+}
+
+TEST(CombineTest, GlobalFaultsAddToTheDevicesOwn) {
+    const Faults combined = Combine({.duplicate = true, .delay_ms = 100, .flood = 5},
+                                    {.silent = true, .delay_ms = 300, .flood = 2});
+
+    EXPECT_EQ(combined, (Faults{.duplicate = true, .silent = true, .delay_ms = 300, .flood = 5}));
+}
+
+}  // namespace
+}  // namespace fernwick::sim
