@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Peer.h"
-#include "Sandbox.h"
+#include "support/Sandbox.h"
 #include "protocol/RecordLayout.h"
 
 namespace fernwick {
