@@ -6,8 +6,6 @@
 namespace fernwick::sim {
 namespace {
 
-constexpr std::string_view LOG_PREFIX = "fernwick-devsim: ";
-
 void LogRequest(std::ostream& log, const DeviceRecord& request, std::string_view sender) {
     log << LOG_PREFIX;
     if (request.opcode() == OP_SEARCH) {

@@ -14,6 +14,9 @@
 
 namespace fernwick::sim {
 
+// Begins every line the simulator logs.
+inline constexpr std::string_view LOG_PREFIX = "fernwick-devsim: ";
+
 struct HandledRequest {
     std::vector<Reply> replies;  // in the order they are to be sent
     bool configured = false;     // some device took a configuration

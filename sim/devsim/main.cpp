@@ -1,0 +1,27 @@
+#include <iostream>
+#include <stdexcept>
+
+#include "devsim/DevsimOptions.h"
+#include "devsim/ServeLoop.h"
+#include "sim/DeviceSimulator.h"
+#include "sim/NonceSource.h"
+
+int main(int argc, char** argv) {
+    using namespace fernwick::sim;
+    auto parsed = ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    const DevsimOptions& options = std::get<DevsimOptions>(parsed);
+    try {
+        Simulation simulation = LoadSimulation(options);
+        std::cerr << LOG_PREFIX << simulation.devices.size() << " device(s)\n";
+        RandomNonceSource nonces;
+        DeviceSimulator simulator(std::move(simulation.devices), simulation.faults, nonces,
+                                  std::cerr);
+        return Serve(simulator, options);
+    } catch (const std::runtime_error& error) {
+        std::cerr << LOG_PREFIX << error.what() << "\n";
+        return 1;
+    }
+}
