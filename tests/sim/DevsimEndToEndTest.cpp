@@ -1,0 +1,281 @@
+// Runs fernwick-devsim on real sockets. It sends broadcasts, so it runs only
+// inside the private network namespace of netns-sandbox.sh and skips anywhere
+// else.
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/Classify.h"
+#include "protocol/ConfigureRequest.h"
+#include "protocol/MacText.h"
+#include "protocol/SearchRequest.h"
+#include "sim/AddressText.h"
+#include "sim/DeviceFile.h"
+
+extern char** environ;
+
+namespace fernwick::sim {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t SANDBOX_HOST = 0x0A4D0001;  // 10.77.0.1 on v0
+// Bounds that only keep a broken run from hanging; a healthy one takes far less.
+constexpr auto START_BOUND = 10s;
+constexpr auto ANSWER_BOUND = 5s;
+
+bool InSandbox() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        return false;
+    }
+    bool found = false;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET &&
+            std::strcmp(entry->ifa_name, "v0") == 0) {
+            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+            found = found || ntohl(address->sin_addr.s_addr) == SANDBOX_HOST;
+        }
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string Hex(const DeviceRecord& record) {
+    constexpr char HEX[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : record.bytes()) {
+        text += HEX[byte >> 4];
+        text += HEX[byte & 0x0FU];
+    }
+    return text;
+}
+
+// The simulator as a child process: started with the example devices, ready
+// once its ready file appears, stopped with SIGTERM.
+class RunningSimulator {
+  public:
+    explicit RunningSimulator(const fs::path& directory) : m_directory(directory) {
+        std::vector<std::string> arguments = {
+            FERNWICK_DEVSIM,    "--config",    FERNWICK_SIM_EXAMPLE,
+            "--ready-file",     Path("ready"), "--state-file",
+            Path("state.json"), "--capture",   Path("capture.hex")};
+        std::vector<char*> argv;
+        for (auto& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, FERNWICK_DEVSIM, nullptr, nullptr, argv.data(), environ) != 0) {
+            m_pid = -1;
+        }
+    }
+    ~RunningSimulator() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    RunningSimulator(const RunningSimulator&) = delete;
+    RunningSimulator& operator=(const RunningSimulator&) = delete;
+
+    std::string Path(const char* name) const { return (m_directory / name).string(); }
+
+    bool WaitReady() {
+        const auto bound = std::chrono::steady_clock::now() + START_BOUND;
+        while (m_pid > 0 && std::chrono::steady_clock::now() < bound) {
+            if (ReadFile(Path("ready")).find("bound to 0.0.0.0:9999") != std::string::npos) {
+                return true;
+            }
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;  // ended before it was ready
+                return false;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    // The exit code after SIGTERM; -1 when it did not exit by itself.
+    int Stop() {
+        int status = 0;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    fs::path m_directory;
+    pid_t m_pid = -1;
+};
+
+struct Answer {
+    std::vector<std::uint8_t> bytes;
+    std::string sender;
+};
+
+// The tool's side: a plain UDP socket on a port the system chooses.
+class ToolSocket {
+  public:
+    ToolSocket() {
+        m_fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        m_ready = m_fd >= 0 && setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0 &&
+                  bind(m_fd, reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0;
+    }
+    ~ToolSocket() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    ToolSocket(const ToolSocket&) = delete;
+    ToolSocket& operator=(const ToolSocket&) = delete;
+
+    bool ready() const { return m_ready; }
+
+    bool Broadcast(const DeviceRecord& record) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+        to.sin_port = htons(DEVICE_PORT);
+        return sendto(m_fd, record.bytes().data(), record.bytes().size(), 0,
+                      reinterpret_cast<const sockaddr*>(&to),
+                      sizeof to) == static_cast<ssize_t>(RECORD_SIZE);
+    }
+
+    std::optional<Answer> Receive() {
+        pollfd watched{m_fd, POLLIN, 0};
+        const int bound = static_cast<int>(std::chrono::milliseconds(ANSWER_BOUND).count());
+        if (poll(&watched, 1, bound) != 1) {
+            return std::nullopt;
+        }
+        std::vector<std::uint8_t> buffer(2048);
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const ssize_t received = recvfrom(m_fd, buffer.data(), buffer.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&from), &length);
+        if (received < 0) {
+            return std::nullopt;
+        }
+        buffer.resize(static_cast<std::size_t>(received));
+        return Answer{buffer, FormatIpv4(ntohl(from.sin_addr.s_addr))};
+    }
+
+  private:
+    int m_fd = -1;
+    bool m_ready = false;
+};
+
+// Both the record and the announcement carry the MAC in bytes 1..6.
+MacAddress MacOf(const std::vector<std::uint8_t>& datagram) {
+    MacAddress mac{};
+    std::copy_n(datagram.begin() + 1, mac.size(), mac.begin());
+    return mac;
+}
+
+// "10.77.1.1 record" / "10.77.1.3 announcement": who answered, and how.
+std::string Seen(const std::string& sender, DatagramKind kind) {
+    return sender + (kind == DG_LEGACY_ANNOUNCEMENT ? " announcement" : " record");
+}
+
+class DevsimEndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!InSandbox()) {
+            GTEST_SKIP() << "sends broadcasts: runs only inside tests/support/netns-sandbox.sh";
+        }
+        char pattern[] = "/tmp/devsim-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory = pattern;
+        std::ifstream example(FERNWICK_SIM_EXAMPLE);
+        devices = ReadDeviceFile(example).devices;
+    }
+    void TearDown() override {
+        if (!directory.empty()) {
+            fs::remove_all(directory);
+        }
+    }
+
+    fs::path directory;
+    std::vector<DeviceSettings> devices;
+};
+
+TEST_F(DevsimEndToEndTest, DevicesAnswerFromTheirOwnAddressesAndTakeAConfiguration) {
+    RunningSimulator simulator(directory);
+    ASSERT_TRUE(simulator.WaitReady());
+    ToolSocket tool;
+    ASSERT_TRUE(tool.ready());
+    DeviceRecord search;
+    MakeSearchRequest(search);
+
+    ASSERT_TRUE(tool.Broadcast(search));
+    std::map<std::string, std::string> answers;  // by MAC text
+    std::map<MacAddress, Answer> records;
+    while (answers.size() < devices.size()) {
+        auto answer = tool.Receive();
+        ASSERT_TRUE(answer) << answers.size() << " answers only";
+        const DatagramKind kind = ClassifyDatagram(answer->bytes);
+        ASSERT_TRUE(kind == DG_SEARCH_ANSWER || kind == DG_LEGACY_ANNOUNCEMENT);
+        answers[FormatMac(MacOf(answer->bytes))] = Seen(answer->sender, kind);
+        records[MacOf(answer->bytes)] = *answer;
+    }
+
+    std::map<std::string, std::string> expected;
+    for (const auto& device : devices) {
+        expected[FormatMac(device.mac)] =
+            Seen(FormatIpv4(*device.source_address),
+                 device.kind == DeviceKind::LEGACY ? DG_LEGACY_ANNOUNCEMENT : DG_SEARCH_ANSWER);
+    }
+    EXPECT_EQ(answers, expected);
+
+    // Configure the first device as the tool does.
+    const auto& chosen = records.at(devices[0].mac).bytes;
+    DeviceEntry target{
+        records.at(devices[0].mac).sender, devices[0].password,
+        DeviceRecord(std::span<const std::uint8_t, RECORD_SIZE>(chosen.data(), RECORD_SIZE))};
+    target.m_record.set_location("Hall E2E");
+    target.m_record.set_user_name(devices[0].user_name);
+    CompleteConfigureRequest(target);
+    ASSERT_TRUE(tool.Broadcast(target.m_record));
+    const auto echo = tool.Receive();
+    ASSERT_TRUE(echo);
+    ASSERT_EQ(ClassifyDatagram(echo->bytes), DG_CONFIGURE_ANSWER);
+    EXPECT_TRUE(IsEcho(
+        DeviceRecord(std::span<const std::uint8_t, RECORD_SIZE>(echo->bytes.data(), RECORD_SIZE)),
+        target.m_record));
+
+    EXPECT_EQ(simulator.Stop(), 0);
+    EXPECT_EQ(ReadFile(simulator.Path("capture.hex")),
+              Hex(search) + "\n" + Hex(target.m_record) + "\n");
+    std::ifstream state(simulator.Path("state.json"));
+    EXPECT_EQ(ReadDeviceFile(state).devices.at(0).location, "Hall E2E");
+}
+
+}  // namespace
+}  // namespace fernwick::sim
