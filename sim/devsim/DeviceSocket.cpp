@@ -14,9 +14,6 @@
 namespace fernwick::sim {
 namespace {
 
-// Larger than any UDP datagram over IPv4, so none is cut short.
-constexpr std::size_t RECEIVE_BUFFER = 65536;
-
 sockaddr_in ToSockaddr(const Endpoint& endpoint) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -53,15 +50,14 @@ bool DeviceSocket::Bind(std::uint16_t port) {
 }
 
 std::optional<Received> DeviceSocket::Receive() {
-    static std::array<std::uint8_t, RECEIVE_BUFFER> buffer;
     sockaddr_in from{};
     socklen_t fromLength = sizeof from;
-    const ssize_t length = recvfrom(m_fd, buffer.data(), buffer.size(), MSG_DONTWAIT,
+    const ssize_t length = recvfrom(m_fd, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT,
                                     reinterpret_cast<sockaddr*>(&from), &fromLength);
     if (length < 0) {
         return std::nullopt;
     }
-    return Received{{buffer.begin(), buffer.begin() + length},
+    return Received{{m_buffer.begin(), m_buffer.begin() + length},
                     {ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)}};
 }
 

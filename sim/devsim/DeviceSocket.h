@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,7 +48,11 @@ class DeviceSocket {
               std::optional<std::uint32_t> source);
 
   private:
+    // Larger than any UDP datagram over IPv4, so none is cut short.
+    static constexpr std::size_t RECEIVE_BUFFER = 65536;
+
     int m_fd = -1;
+    std::array<std::uint8_t, RECEIVE_BUFFER> m_buffer{};
 };
 
 }  // namespace fernwick::sim
