@@ -9,20 +9,20 @@ namespace fernwick::sim {
 namespace {
 
 // "duplicate" or "delay_ms=200".
-void AddFault(Faults& faults, const std::string& spec) {
-    const auto equals = spec.find('=');
-    const std::string name = spec.substr(0, equals);
+void AddFault(Faults& faults, const std::string& text) {
+    const auto equals = text.find('=');
+    const std::string name = text.substr(0, equals);
     unsigned value = 1;
     if (equals != std::string::npos) {
-        const char* first = spec.data() + equals + 1;
-        const char* last = spec.data() + spec.size();
+        const char* first = text.data() + equals + 1;
+        const char* last = text.data() + text.size();
         const auto [end, error] = std::from_chars(first, last, value);
         if (error != std::errc{} || end != last) {
-            throw CLI::ValidationError("--fault", "\"" + spec + "\" needs a whole number after =");
+            throw CLI::ValidationError("--fault", "\"" + text + "\" needs a whole number after =");
         }
     }
     if (!SetFault(faults, name, value)) {
-        throw CLI::ValidationError("--fault", "\"" + spec + "\" is no known fault or out of range");
+        throw CLI::ValidationError("--fault", "\"" + text + "\" is no known fault or out of range");
     }
 }
 
@@ -30,7 +30,7 @@ void AddFault(Faults& faults, const std::string& spec) {
 
 std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
     DevsimOptions options;
-    std::vector<std::string> faultSpecs;
+    std::vector<std::string> faultTexts;
     bool broadcastReplies = false;
 
     CLI::App app{
@@ -58,7 +58,7 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
     app.add_flag("--broadcast-replies", broadcastReplies,
                  "generic devices answer to 255.255.255.255 at the requester's port")
         ->needs(devices);
-    app.add_option("--fault", faultSpecs,
+    app.add_option("--fault", faultTexts,
                    "fault of every device, repeatable: bad_checksum, wrong_tag, oversize, empty, "
                    "duplicate, foreign_mac, silent, delay_ms=MS, flood=N")
         ->type_name("NAME[=N]");
@@ -78,8 +78,8 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
         if (options.deviceFile.empty() && options.deviceCount == 0) {
             throw CLI::RequiredError("--config or --devices");
         }
-        for (const auto& spec : faultSpecs) {
-            AddFault(options.faults, spec);
+        for (const auto& text : faultTexts) {
+            AddFault(options.faults, text);
         }
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
