@@ -60,15 +60,13 @@ inline constexpr std::array CONFIG_CONTROLS = {
                     BORDER | TAB_STOP},
     ControlTemplate{IDC_SUBNET_MASK, "IDC_SUBNET_MASK", IP_ADDRESS, 88, 71, 123, 13, "",
                     BORDER | TAB_STOP},
-    ControlTemplate{IDC_GATEWAY, "IDC_GATEWAY", IP_ADDRESS, 88, 88, 123, 13, "",
-                    BORDER | TAB_STOP},
+    ControlTemplate{IDC_GATEWAY, "IDC_GATEWAY", IP_ADDRESS, 88, 88, 123, 13, "", BORDER | TAB_STOP},
     ControlTemplate{IDC_DNS, "IDC_DNS", IP_ADDRESS, 88, 105, 123, 13, "", BORDER | TAB_STOP},
     ControlTemplate{IDC_HTTP_PORT, "IDC_HTTP_PORT", EDIT, 88, 130, 36, 13, "",
                     BORDER | DIGITS_ONLY | TAB_STOP},
     ControlTemplate{IDC_MODBUS_PORT, "IDC_MODBUS_PORT", EDIT, 88, 147, 36, 13, "",
                     BORDER | DIGITS_ONLY | TAB_STOP},
-    ControlTemplate{IDC_USE_NETBIOS, "IDC_USE_NETBIOS", CHECK_BOX, 88, 172, 12, 16, "",
-                    TAB_STOP},
+    ControlTemplate{IDC_USE_NETBIOS, "IDC_USE_NETBIOS", CHECK_BOX, 88, 172, 12, 16, "", TAB_STOP},
     ControlTemplate{IDC_NETBIOS_NAME, "IDC_NETBIOS_NAME", EDIT, 88, 190, 123, 13, "",
                     BORDER | UPPER_CASE | AUTO_HORIZONTAL_SCROLL | TAB_STOP},
     ControlTemplate{IDC_DOMAIN_NAME, "IDC_DOMAIN_NAME", EDIT, 88, 208, 123, 13, "",
@@ -81,14 +79,14 @@ inline constexpr std::array CONFIG_CONTROLS = {
     ControlTemplate{IDCANCEL, "IDCANCEL", PUSH_BUTTON, 135, 284, 50, 14, "Cancel", TAB_STOP},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 15, 13, 53, 13, "Location name",
                     FIELD_LABEL, IDC_LOCATION},
-    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 36, 46, 15, "Use  DHCP",
-                    FIELD_LABEL, IDC_USE_DHCP},
+    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 36, 46, 15, "Use  DHCP", FIELD_LABEL,
+                    IDC_USE_DHCP},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 54, 46, 13, "IP address",
                     FIELD_LABEL, IDC_IP_ADDRESS},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 71, 46, 13, "Subnet mask",
                     FIELD_LABEL, IDC_SUBNET_MASK},
-    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 88, 46, 13, "Gateway",
-                    FIELD_LABEL, IDC_GATEWAY},
+    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 88, 46, 13, "Gateway", FIELD_LABEL,
+                    IDC_GATEWAY},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 105, 46, 13, "DNS", FIELD_LABEL,
                     IDC_DNS},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 130, 46, 13, "HTTP port",
@@ -102,24 +100,38 @@ inline constexpr std::array CONFIG_CONTROLS = {
                     FIELD_LABEL, IDC_NETBIOS_NAME},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 208, 46, 13, "Domain name",
                     FIELD_LABEL, IDC_DOMAIN_NAME},
-    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 233, 46, 13, "Username",
-                    FIELD_LABEL, IDC_USERNAME},
-    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 250, 46, 13, "Password",
-                    FIELD_LABEL, IDC_PASSWORD},
+    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 233, 46, 13, "Username", FIELD_LABEL,
+                    IDC_USERNAME},
+    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 250, 46, 13, "Password", FIELD_LABEL,
+                    IDC_PASSWORD},
 };
 
 }  // namespace detail
 
-inline constexpr DialogTemplate LOCATOR_DIALOG{
-    IDD_LOCATOR_DIALOG, "IDD_LOCATOR_DIALOG", "Fernwick Locator 4.0.2", 254, 248,
-    detail::LOCATOR_CONTROLS};
-inline constexpr DialogTemplate ABOUT_BOX{IDD_ABOUTBOX, "IDD_ABOUTBOX", "About Fernwick Locator",
-                                          175, 74, detail::ABOUT_CONTROLS};
-inline constexpr DialogTemplate SELECT_DEVICE{IDD_SELECT_DEVICE, "IDD_SELECT_DEVICE",
-                                              "Select Device", 304, 80,
-                                              detail::SELECT_DEVICE_CONTROLS};
-inline constexpr DialogTemplate CONFIG{IDD_CONFIG, "IDD_CONFIG", "Fernwick configuration", 247,
-                                       310, detail::CONFIG_CONTROLS};
+inline constexpr DialogTemplate LOCATOR_DIALOG{.id = IDD_LOCATOR_DIALOG,
+                                               .name = "IDD_LOCATOR_DIALOG",
+                                               .caption = "Fernwick Locator 4.0.2",
+                                               .width = 254,
+                                               .height = 248,
+                                               .controls = detail::LOCATOR_CONTROLS};
+inline constexpr DialogTemplate ABOUT_BOX{.id = IDD_ABOUTBOX,
+                                          .name = "IDD_ABOUTBOX",
+                                          .caption = "About Fernwick Locator",
+                                          .width = 175,
+                                          .height = 74,
+                                          .controls = detail::ABOUT_CONTROLS};
+inline constexpr DialogTemplate SELECT_DEVICE{.id = IDD_SELECT_DEVICE,
+                                              .name = "IDD_SELECT_DEVICE",
+                                              .caption = "Select Device",
+                                              .width = 304,
+                                              .height = 80,
+                                              .controls = detail::SELECT_DEVICE_CONTROLS};
+inline constexpr DialogTemplate CONFIG{.id = IDD_CONFIG,
+                                       .name = "IDD_CONFIG",
+                                       .caption = "Fernwick configuration",
+                                       .width = 247,
+                                       .height = 310,
+                                       .controls = detail::CONFIG_CONTROLS};
 
 // The captions name the program's own version.
 static_assert(LOCATOR_DIALOG.caption.ends_with(version::TEXT));

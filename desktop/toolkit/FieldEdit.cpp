@@ -42,7 +42,8 @@ class FieldEdit::Rules final : public QValidator {
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new Rules(*this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_textBefore = text; });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_textBefore = text; });
 }
 
 void FieldEdit::SetTypingLimit(int maxChars) {
@@ -67,9 +68,19 @@ void FieldEdit::SetUpperCase(bool upperCase) {
     }
 }
 
+void FieldEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // The dialog manager selects the whole text of the field it gives the
+    // focus to as the dialog opens or comes back, as Tab does.
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        selectAll();
+    }
+}
+
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
-    const bool printable = std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    const bool printable =
+        std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     if (m_digitsOnly && printable && !std::all_of(typed.begin(), typed.end(), IsAsciiDigit)) {
         event->accept();  // swallowed, as the Windows field does with a non-digit
         return;

@@ -32,6 +32,7 @@ class FieldEdit : public QLineEdit {
     void SetUpperCase(bool upperCase);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

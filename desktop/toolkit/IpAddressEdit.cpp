@@ -96,7 +96,8 @@ bool IpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     const bool atEnd = number.cursorPosition() == number.text().size() && !number.hasSelectedText();
     const bool hasNext = index + 1 < m_numbers.size();
     if (key->text() == QStringLiteral(".")) {
-        if (hasNext) {
+        // After a third digit has moved on, the dot that follows stays put.
+        if (hasNext && !number.text().isEmpty()) {
             MoveTo(index + 1, -1);
         }
         return true;

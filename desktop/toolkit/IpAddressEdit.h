@@ -9,8 +9,8 @@ class QLineEdit;
 
 namespace fernwick {
 
-// The IPv4 address control: four numbers from 0 to 255 in one field. Typing
-// '.' or a third digit moves on to the next number; the arrow keys and
+// The IPv4 address control: four numbers from 0 to 255 in one field. A third
+// digit, or '.' after a digit, moves on to the next number; the arrow keys and
 // Backspace cross from one number into the next at their edges. The control
 // is one tab stop.
 class IpAddressEdit : public QFrame {

@@ -22,7 +22,7 @@ int SortedComboBox::AddItem(const std::string& text, std::size_t value) {
 int SortedComboBox::SelectedPosition() const {
     const int position = currentIndex();
     return position >= 0 && currentText() == itemText(position) ? position
-                                                                 : SortedChoiceList::NO_POSITION;
+                                                                : SortedChoiceList::NO_POSITION;
 }
 
 FieldEdit& SortedComboBox::TextField() const {

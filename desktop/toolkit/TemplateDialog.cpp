@@ -86,9 +86,9 @@ QLabel* CreateStaticText(const ControlTemplate& control, QWidget& dialog) {
     auto* label = new QLabel(Text(control.text), &dialog);
     label->setTextFormat(Qt::PlainText);  // "<Search>" is no markup
     const bool singleLine = Has(control, templates::CENTRE_VERTICALLY);
-    label->setAlignment((Has(control, templates::CENTRE_HORIZONTALLY) ? Qt::AlignHCenter
-                                                                        : Qt::AlignLeft) |
-                        (singleLine ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setAlignment(
+        (Has(control, templates::CENTRE_HORIZONTALLY) ? Qt::AlignHCenter : Qt::AlignLeft) |
+        (singleLine ? Qt::AlignVCenter : Qt::AlignTop));
     label->setWordWrap(!singleLine);
     return label;
 }

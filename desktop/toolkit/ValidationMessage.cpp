@@ -14,6 +14,7 @@ QString ApplicationTitle() {
 void ShowValidationMessage(QWidget& dialog, const QString& message, QLineEdit& field) {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), message, QMessageBox::Ok, &dialog);
     box.exec();
+    dialog.activateWindow();  // where no window manager gives the activation back
     field.setFocus(Qt::OtherFocusReason);
     field.selectAll();
 }
