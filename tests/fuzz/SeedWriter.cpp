@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/ConfigFields.h"
 #include "fuzz/ExchangeScript.h"
 #include "protocol/Checksum.h"
 #include "support/RecordBuilders.h"
@@ -159,6 +160,106 @@ void WriteExchangeSeeds(const fs::path& folder) {
     Write(folder, "stop_noise_and_send_retries", noise.bytes());
 }
 
+// Input of the configuration rules harness: record mutations, the mask of
+// edited controls (bit i for ConfigField i) with their values in field order,
+// and an address text.
+class DialogInput {
+  public:
+    DialogInput& Mutate(std::size_t offset, std::uint8_t value) {
+        m_mutations.push_back(static_cast<std::uint8_t>(offset));
+        m_mutations.push_back(static_cast<std::uint8_t>(offset >> 8));
+        m_mutations.push_back(value);
+        ++m_mutationCount;
+        return *this;
+    }
+    DialogInput& Address(ConfigField field, std::uint32_t value) {
+        return Edit(field,
+                    {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24),
+                     static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)});
+    }
+    DialogInput& Check(ConfigField field, bool on) {
+        return Edit(field, {static_cast<std::uint8_t>(on ? 1 : 0)});
+    }
+    DialogInput& Text(ConfigField field, std::string_view text) {
+        Bytes value{static_cast<std::uint8_t>(text.size())};
+        value.insert(value.end(), text.begin(), text.end());
+        return Edit(field, value);
+    }
+    DialogInput& AddressText(std::string_view text) {
+        m_addressText = text;
+        return *this;
+    }
+
+    Bytes bytes() const {
+        Bytes out{m_mutationCount};
+        out.insert(out.end(), m_mutations.begin(), m_mutations.end());
+        out.push_back(static_cast<std::uint8_t>(m_mask));
+        out.push_back(static_cast<std::uint8_t>(m_mask >> 8));
+        for (const Bytes& value : m_values) {
+            out.insert(out.end(), value.begin(), value.end());
+        }
+        out.push_back(static_cast<std::uint8_t>(m_addressText.size()));
+        out.insert(out.end(), m_addressText.begin(), m_addressText.end());
+        return out;
+    }
+
+  private:
+    // Values must be given in field order, as the harness reads them.
+    DialogInput& Edit(ConfigField field, const Bytes& value) {
+        m_mask = static_cast<std::uint16_t>(m_mask | 1U << static_cast<int>(field));
+        m_values.push_back(value);
+        return *this;
+    }
+
+    std::uint8_t m_mutationCount = 0;
+    Bytes m_mutations;
+    std::uint16_t m_mask = 0;
+    std::vector<Bytes> m_values;
+    std::string m_addressText;
+};
+
+void WriteConfigRulesSeeds(const fs::path& folder) {
+    Write(folder, "unedited", DialogInput().bytes());
+    Write(folder, "every_field_valid",
+          DialogInput()
+              .Address(ConfigField::SubnetMask, 0xFFFF0000)
+              .Address(ConfigField::IpAddress, 0x0A4D0102)
+              .Address(ConfigField::Gateway, 0x0A4D0001)
+              .Address(ConfigField::Dns, 0x08080808)
+              .Text(ConfigField::NetBiosName, "FW200-HALL-B")
+              .Check(ConfigField::UseDhcp, true)
+              .Check(ConfigField::UseNetBios, true)
+              .Text(ConfigField::UserName, "admin")
+              .Text(ConfigField::Location, "Hall B, \xe9tage 2")
+              .Text(ConfigField::DomainName, "PLANT")
+              .Text(ConfigField::ModbusPort, " +502 ")
+              .Text(ConfigField::HttpPort, "65535")
+              .Text(ConfigField::Password, "secret")
+              .AddressText("192.168.1.10")
+              .bytes());
+    Write(folder, "longest_texts",
+          DialogInput()
+              .Text(ConfigField::NetBiosName, std::string(15, 'N'))
+              .Text(ConfigField::UserName, std::string(32, 'U'))
+              .Text(ConfigField::Location, std::string(39, 'L'))
+              .Text(ConfigField::DomainName, std::string(15, 'D'))
+              .Text(ConfigField::Password, std::string(32, 'P'))
+              .bytes());
+    Write(folder, "location_one_too_long",
+          DialogInput().Text(ConfigField::Location, std::string(40, 'L')).bytes());
+    Write(folder, "ports_refused",
+          DialogInput()
+              .Text(ConfigField::ModbusPort, "+0")
+              .Text(ConfigField::HttpPort, "65536")
+              .AddressText(" 10. .0.01")
+              .bytes());
+    DialogInput fullName;
+    for (std::size_t i = 0; i < rec::netbios_name.width; ++i) {
+        fullName.Mutate(rec::netbios_name.offset + i, 'F');
+    }
+    Write(folder, "record_name_fills_field", fullName.bytes());
+}
+
 }  // namespace
 }  // namespace fernwick::fuzz
 
@@ -170,5 +271,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path corpus = argv[1];
     fernwick::fuzz::WriteClassifySeeds(corpus / "classify");
     fernwick::fuzz::WriteExchangeSeeds(corpus / "exchange");
+    fernwick::fuzz::WriteConfigRulesSeeds(corpus / "config_rules");
     return 0;
 }
