@@ -107,6 +107,8 @@ void Locator::OnTimer() {
 void Locator::StartExchange() {
     m_nFound = 0;
     m_devices.clear();
+    m_legacy.clear();
+    m_lastAnswer = ConfigureAnswer::None;
     m_window.SetProgress(0);
     m_nCountdown = EXCHANGE_TICKS;
     m_window.StartTick();
@@ -165,23 +167,28 @@ void Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::strin
     AppendReplyBlock(address, answer.description(), answer.location(), answer.mac(), false);
     if (IsEcho(answer, m_target.m_record)) {
         m_strOutput += texts::CONFIGURED;
+        m_lastAnswer = ConfigureAnswer::Configured;
     } else if (!RefusesDigest(answer)) {
         TakeOverNonce(m_target, answer);
         SendRecord();
         m_nCountdown = EXCHANGE_TICKS;
         m_strOutput += texts::NEGOTIATING;
+        m_lastAnswer = ConfigureAnswer::Negotiating;
     } else {
         m_strOutput += texts::WRONG_PASSWORD;
+        m_lastAnswer = ConfigureAnswer::WrongPassword;
     }
 }
 
 void Locator::HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
                                        const std::string& address) {
     const LegacyAnnouncement announcement(bytes);
-    AppendReplyBlock(address, announcement.description(), announcement.location(),
-                     announcement.mac(), false);
+    LegacyDevice device{address, announcement.mac(), announcement.location(),
+                        announcement.description()};
+    AppendReplyBlock(address, device.description, device.location, device.mac, false);
     m_strOutput += texts::INCOMPATIBLE;
     ++m_nFound;
+    m_legacy.push_back(std::move(device));
 }
 
 void Locator::AppendReplyBlock(const std::string& address, const std::string& description,

@@ -3,12 +3,32 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "locator/LocatorWindow.h"
 #include "net/DatagramEndpoint.h"
 #include "protocol/DeviceEntry.h"
 
 namespace fernwick {
+
+// An older device that announced itself in the current exchange: its sender
+// and the fields of the announcement that its reply block shows.
+struct LegacyDevice {
+    std::string m_strAddress;
+    MacAddress mac{};
+    std::string location;
+    std::string description;
+
+    friend bool operator==(const LegacyDevice&, const LegacyDevice&) = default;
+};
+
+// The result line of a configuration reply from the target device.
+enum class ConfigureAnswer {
+    None,  // no such reply in the current exchange
+    Configured,
+    Negotiating,
+    WrongPassword,
+};
 
 // The engine of the main window: the search and configuration exchanges, run
 // on a 100 ms tick on the user-interface thread. It reaches its window and
@@ -35,6 +55,13 @@ class Locator {
     const DeviceEntry& Target() const { return m_target; }
     const DeviceList& Devices() const { return m_devices; }
     const std::string& Transcript() const { return m_strOutput; }
+    // Every legacy announcement reported in the current exchange, in order of
+    // arrival, once per announcement as in the transcript.
+    const std::vector<LegacyDevice>& Legacy() const { return m_legacy; }
+    // The result of the last configuration reply of the target device in the
+    // current exchange, so that a front end need not read it back from the
+    // transcript, where the devices' own texts stand beside it.
+    ConfigureAnswer LastConfigureAnswer() const { return m_lastAnswer; }
 
   private:
     void StartExchange();
@@ -58,6 +85,8 @@ class Locator {
     DeviceEntry m_target;
     DeviceList m_devices;
     std::string m_strOutput;
+    std::vector<LegacyDevice> m_legacy;
+    ConfigureAnswer m_lastAnswer = ConfigureAnswer::None;
 };
 
 }  // namespace fernwick

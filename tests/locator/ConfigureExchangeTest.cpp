@@ -125,6 +125,7 @@ TEST_F(ConfigureTest, AnEchoIsReportedAsConfiguredAndEndsTheExchangeInTheSameTic
 
     EXPECT_EQ(window.shown, HEADING + ConfigureBlock("10.77.1.1") +
                                 "    << OK: Device succesfully configured>>\r\n\r\nDone.\r\n");
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::Configured);
     EXPECT_FALSE(window.ticking);
     EXPECT_EQ(window.progress.back(), 100);
     EXPECT_TRUE(window.searchEnabled);
@@ -142,6 +143,7 @@ TEST_F(ConfigureTest, AnEmptyDigestIsAWrongPassword) {
 
     EXPECT_EQ(window.shown, HEADING + ConfigureBlock("10.77.1.1") +
                                 "    << ERROR: Wrong password >>\r\n\r\nDone.\r\n");
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::WrongPassword);
 }
 
 TEST_F(ConfigureTest, AFreshNonceIsAnsweredWithANewDigestAndAFreshWindow) {
@@ -157,6 +159,7 @@ TEST_F(ConfigureTest, AFreshNonceIsAnsweredWithANewDigestAndAFreshWindow) {
     EXPECT_EQ(window.shown, HEADING + ConfigureBlock("10.77.1.1") +
                                 "    << OK: Negotiation in progress >>\r\n\r\n");
     EXPECT_EQ(locator.Countdown(), 49);
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::Negotiating);
     EXPECT_EQ(window.progress.back(), 2);
     ASSERT_EQ(socket.Sent().size(), 3U);
     const DeviceRecord resent = LastSent();
@@ -172,6 +175,7 @@ TEST_F(ConfigureTest, AFreshNonceIsAnsweredWithANewDigestAndAFreshWindow) {
                                 "    << OK: Negotiation in progress >>\r\n\r\n" +
                                 ConfigureBlock("10.77.1.1") +
                                 "    << OK: Device succesfully configured>>\r\n\r\nDone.\r\n");
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::Configured);
 }
 
 TEST_F(ConfigureTest, SilenceAndForeignMacsEndWithNoResponse) {
@@ -184,6 +188,7 @@ TEST_F(ConfigureTest, SilenceAndForeignMacsEndWithNoResponse) {
     RunToCompletion();
 
     EXPECT_EQ(window.shown, HEADING + "No response.\r\n");
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::None);
     EXPECT_FALSE(window.configureEnabled);
     EXPECT_TRUE(window.searchEnabled);
 }
@@ -195,6 +200,7 @@ TEST_F(ConfigureTest, ASearchAnswerDuringConfigurationIsListedAndCounted) {
     RunToCompletion();
 
     EXPECT_EQ(window.shown, HEADING + SearchBlock("10.77.1.1", "00:1A:2B:00:00:01") + "Done.\r\n");
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::None);  // "Done." without a result
     EXPECT_TRUE(window.configureEnabled);
 }
 
@@ -215,6 +221,7 @@ TEST_F(ConfigureTest, ASecondConfigureStartsFromTheNewSearchAnswerWithAnEmptyPas
     Answer(Echo(), "10.77.1.1");
     Tick();
     SearchFinding({Device(1, "Hall B")});
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::None);  // of the last exchange only
     locator.OnConfigure();
     EXPECT_EQ(window.editedEntry->m_record, Device(1, "Hall B"));
     EXPECT_EQ(window.editedEntry->m_strPassword, "");

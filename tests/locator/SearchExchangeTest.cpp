@@ -113,8 +113,29 @@ TEST_F(LocatorTest, LegacyDevicesAreReportedEachTimeButNeverListed) {
 
     const std::string block = LegacyBlock("10.77.1.5", "00:00:00:00:00:31", "Old hall");
     EXPECT_EQ(window.shown, HEADING + block + block + "Search completed, 2 devices found.\r\n");
+    const LegacyDevice reported{"10.77.1.5", {0, 0, 0, 0, 0, 0x31}, "Old hall", "Fernwick 110"};
+    EXPECT_EQ(locator.Legacy(), (std::vector<LegacyDevice>{reported, reported}));
     EXPECT_TRUE(locator.Devices().empty());
     EXPECT_FALSE(window.configureEnabled);
+}
+
+TEST_F(LocatorTest, EachExchangeStartsWithoutTheLegacyDevicesOfTheLastOne) {
+    locator.OnSearch();
+    socket.Queue(Announcement(0x31, "Old hall"), "10.77.1.5");
+    Answer(Device(1), "10.77.1.1");
+    RunToCompletion();
+    ASSERT_EQ(locator.Legacy().size(), 1U);
+
+    locator.OnSearch();
+    EXPECT_TRUE(locator.Legacy().empty());
+    socket.Queue(Announcement(0x32, "Old hall"), "10.77.1.6");
+    Answer(Device(1), "10.77.1.1");
+    RunToCompletion();
+    ASSERT_EQ(locator.Legacy().size(), 1U);
+
+    window.edit = [](const DeviceEntry& entry) { return entry; };
+    locator.OnConfigure();  // a configuration exchange starts afresh too
+    EXPECT_TRUE(locator.Legacy().empty());
 }
 
 TEST_F(LocatorTest, IgnoredDatagramsRefreshTheTranscriptWithoutATrace) {
