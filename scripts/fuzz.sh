@@ -26,10 +26,12 @@ fi
 declare -A max_len=([classify]=1024 [exchange]=4096 [config_rules]=1024)
 
 # Every library is instrumented for coverage; only the targets link libFuzzer.
+# Warnings stay warnings: the g++ build of CI is the one with -Werror.
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DFERNWICK_FUZZ=ON -DFERNWICK_BUILD_QT=OFF -DFERNWICK_SANITIZE=OFF >/dev/null
+    -DFERNWICK_FUZZ=ON -DFERNWICK_BUILD_QT=OFF -DFERNWICK_SANITIZE=OFF -DFERNWICK_WERROR=OFF \
+    >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 run_target() {
