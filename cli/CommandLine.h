@@ -1,0 +1,42 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/ConfigInput.h"
+#include "cli/ExitStatus.h"
+#include "protocol/DeviceRecord.h"
+
+namespace fernwick {
+
+// `fernwick search [--json]`
+struct SearchCommand {
+    bool json = false;
+
+    friend bool operator==(const SearchCommand&, const SearchCommand&) = default;
+};
+
+// Where the password comes from; never from the command line itself.
+enum class PasswordSource { Terminal, Stdin, File };
+
+// `fernwick configure MAC [options]`
+struct ConfigureCommand {
+    MacAddress mac{};
+    std::vector<FieldInput> inputs;  // the field options given, in FieldOptions order
+    PasswordSource passwordSource = PasswordSource::Terminal;
+    std::string passwordFile;
+
+    friend bool operator==(const ConfigureCommand&, const ConfigureCommand&) = default;
+};
+
+// The command asked for. Or the exit status when the command line asked for
+// the help or the version, printed on `out` (EXIT_OK), or was refused, with
+// its message on `err` (EXIT_USAGE).
+using CommandLine = std::variant<SearchCommand, ConfigureCommand, ExitStatus>;
+
+CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace fernwick

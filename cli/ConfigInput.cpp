@@ -1,0 +1,138 @@
+#include "cli/ConfigInput.h"
+
+#include <algorithm>
+
+#include "cli/FieldOptions.h"
+#include "dialogs/ConfigRules.h"
+#include "dialogs/Ipv4Text.h"
+#include "protocol/Windows1252.h"
+
+namespace fernwick {
+namespace {
+
+constexpr const char* NOT_WINDOWS_1252 =
+    "Please enter only characters of the Windows-1252 code page.";
+constexpr const char* NOT_AN_ADDRESS =
+    "Please enter an address of four numbers from 0 to 255 joined by dots.";
+constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
+
+// Where Windows-1252 has the capital: ASCII, the Latin-1 letters but for the
+// sign ÷, and š, œ, ž, ÿ, whose capitals lie in 0x80..0x9F. ß and µ have none.
+char UpperCase(char c) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<char>(byte - 0x20);
+    }
+    switch (byte) {
+        case 0x9A:
+            return static_cast<char>(0x8A);
+        case 0x9C:
+            return static_cast<char>(0x8C);
+        case 0x9E:
+            return static_cast<char>(0x8E);
+        case 0xFF:
+            return static_cast<char>(0x9F);
+        default:
+            return c;
+    }
+}
+
+enum class Case { AsTyped, Upper };
+
+std::optional<std::string> TypeText(std::string& control, const std::string& utf8, Case letters) {
+    std::optional<std::string> bytes = Utf8ToWindows1252(utf8);
+    if (!bytes) {
+        return NOT_WINDOWS_1252;
+    }
+    if (letters == Case::Upper) {
+        std::transform(bytes->begin(), bytes->end(), bytes->begin(), UpperCase);
+    }
+    control = std::move(*bytes);
+    return std::nullopt;
+}
+
+std::optional<std::string> TypeAddress(std::uint32_t& control, const std::string& text) {
+    const std::optional<std::uint32_t> address = ParseIpv4(text, Ipv4Syntax::Strict);
+    if (!address) {
+        return NOT_AN_ADDRESS;
+    }
+    control = *address;
+    return std::nullopt;
+}
+
+std::optional<std::string> TypeSwitch(bool& control, const std::string& text) {
+    if (text != "on" && text != "off") {
+        return NOT_ON_OR_OFF;
+    }
+    control = text == "on";
+    return std::nullopt;
+}
+
+std::optional<std::string> TypeInto(ConfigControls& controls, const FieldInput& input) {
+    switch (input.field) {
+        case ConfigField::SubnetMask:
+            return TypeAddress(controls.subnet_mask, input.text);
+        case ConfigField::IpAddress:
+            return TypeAddress(controls.ip_address, input.text);
+        case ConfigField::Gateway:
+            return TypeAddress(controls.gateway, input.text);
+        case ConfigField::Dns:
+            return TypeAddress(controls.dns, input.text);
+        case ConfigField::NetBiosName:
+            return TypeText(controls.netbios_name, input.text, Case::Upper);
+        case ConfigField::UseDhcp:
+            return TypeSwitch(controls.use_dhcp, input.text);
+        case ConfigField::UseNetBios:
+            return TypeSwitch(controls.use_netbios, input.text);
+        case ConfigField::UserName:
+            return TypeText(controls.user_name, input.text, Case::AsTyped);
+        case ConfigField::Location:
+            return TypeText(controls.location, input.text, Case::AsTyped);
+        case ConfigField::DomainName:
+            return TypeText(controls.domain_name, input.text, Case::Upper);
+        case ConfigField::ModbusPort:
+            controls.modbus_port = input.text;
+            return std::nullopt;
+        case ConfigField::HttpPort:
+            controls.http_port = input.text;
+            return std::nullopt;
+        case ConfigField::Password:
+            return TypeText(controls.password, input.text, Case::AsTyped);
+    }
+    return std::nullopt;
+}
+
+std::string_view OptionOf(ConfigField field, const std::vector<FieldInput>& inputs) {
+    const auto input = std::find_if(inputs.begin(), inputs.end(),
+                                    [field](const FieldInput& i) { return i.field == field; });
+    return input != inputs.end() ? std::string_view(input->option) : FieldOptionName(field);
+}
+
+}  // namespace
+
+std::variant<DeviceEntry, std::string> ConfirmDialog(const DeviceEntry& entry,
+                                                     const std::vector<FieldInput>& inputs) {
+    ConfigMembers members = MembersFromRecord(entry.m_record);
+    ConfigControls controls = ExchangeToControls(members);
+    for (const FieldInput& input : inputs) {
+        if (const auto refused = TypeInto(controls, input)) {
+            return input.option + ": " + *refused;
+        }
+    }
+    if (const auto refused = ExchangeToMembers(controls, members)) {
+        return std::string(OptionOf(refused->field, inputs)) + ": " + refused->message;
+    }
+    DeviceEntry edited = entry;
+    WriteIntoEntry(members, edited);
+    return edited;
+}
+
+std::optional<std::string> CheckInputs(const std::vector<FieldInput>& inputs) {
+    auto result = ConfirmDialog(DeviceEntry{}, inputs);
+    if (auto* refusal = std::get_if<std::string>(&result)) {
+        return std::move(*refusal);
+    }
+    return std::nullopt;
+}
+
+}  // namespace fernwick

@@ -1,0 +1,62 @@
+#include "cli/PasswordInput.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <iostream>
+
+namespace fernwick {
+namespace {
+
+// The signals that may end the program while echo is off.
+constexpr std::array<int, 4> ENDING_SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The terminal's settings before the prompt, for the signal handler.
+termios g_terminalBefore{};
+
+void RestoreTerminalAndRaise(int signal) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalBefore);
+    ::raise(signal);  // the handler was reset: the signal now takes its default course
+}
+
+}  // namespace
+
+std::string FirstLine(std::istream& in) {
+    std::string line;
+    std::getline(in, line);
+    if (line.ends_with('\r')) {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::optional<std::string> PromptForPassword() {
+    if (::isatty(STDIN_FILENO) == 0 || ::tcgetattr(STDIN_FILENO, &g_terminalBefore) != 0) {
+        return std::nullopt;
+    }
+    struct sigaction restore {};
+    restore.sa_handler = RestoreTerminalAndRaise;
+    restore.sa_flags = static_cast<int>(SA_RESETHAND);
+    sigemptyset(&restore.sa_mask);
+    std::array<struct sigaction, ENDING_SIGNALS.size()> previous{};
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        ::sigaction(ENDING_SIGNALS[i], &restore, &previous[i]);
+    }
+
+    termios silent = g_terminalBefore;
+    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    std::cerr << "Password: " << std::flush;
+    std::string password = FirstLine(std::cin);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminalBefore);
+    std::cerr << '\n';
+
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        ::sigaction(ENDING_SIGNALS[i], &previous[i], nullptr);
+    }
+    return password;
+}
+
+}  // namespace fernwick

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "locator/Locator.h"
+
+namespace fernwick {
+
+// The devices a search found, as one JSON document in UTF-8:
+//   {"devices": [{"address", "mac", "description", "location", "ip_address",
+//                 "subnet_mask", "gateway", "dns", "http_port", "modbus_port",
+//                 "dhcp", "netbios", "netbios_name", "domain_name"}, ...],
+//    "incompatible_devices": [{"address", "mac", "description", "location"}, ...]}
+// in order of arrival, an incompatible device once per announcement. Control
+// characters in the devices' texts, DEL and C1 included, are \u escapes, so
+// the document is safe on a terminal too.
+std::string SearchJson(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible);
+
+}  // namespace fernwick
