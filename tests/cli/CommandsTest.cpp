@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScriptedDevices.h"
+#include "cli/Commands.h"
+#include "protocol/Digest.h"
+#include "protocol/MacText.h"
+
+namespace fernwick::test {
+namespace {
+
+const std::string SEARCH_HEADING = "Searching for remote devices, please wait.\n\n";
+
+std::string SearchBlock(const std::string& address, std::uint8_t macLast,
+                        const std::string& location = "Hall A") {
+    return address + " ---> Fernwick 198 gateway\n    Location: " + location +
+           "\n    MAC: " + FormatMac(Mac(macLast)) + "\n\n";
+}
+
+class CommandsTest : public testing::Test {
+  protected:
+    ExitStatus Configure(std::uint8_t macLast, std::vector<FieldInput> inputs) {
+        return RunConfigure(devices.socket, devices.Pace(), Mac(macLast), inputs, out, err);
+    }
+
+    ScriptedDevices devices;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<FieldInput> PASSWORD = {{ConfigField::UserName, "--user", "admin"},
+                                              {ConfigField::Password, "--password-stdin", "pw"}};
+};
+
+TEST_F(CommandsTest, SearchPrintsTheTranscriptAndExitsByWhatAnswered) {
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.Add(FoundRecord(2, "Hall B"), "10.77.1.2");
+    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), false, out), EXIT_OK);
+    EXPECT_EQ(out.str(), SEARCH_HEADING + SearchBlock("10.77.1.1", 1) +
+                             SearchBlock("10.77.1.2", 2, "Hall B") +
+                             "Search completed, 2 devices found.\n");
+}
+
+TEST_F(CommandsTest, SearchExitsWithOneOnlyWhenNothingAnswered) {
+    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), false, out), EXIT_NONE_ANSWERED);
+    EXPECT_EQ(out.str(), SEARCH_HEADING + "Search completed, 0 devices found.\n");
+
+    ScriptedDevices onlyLegacy;
+    onlyLegacy.Add(Announcement(7, "Store room"), "10.77.1.3");
+    EXPECT_EQ(RunSearch(onlyLegacy.socket, onlyLegacy.Pace(), true, out), EXIT_OK);
+}
+
+TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
+    const struct {
+        ScriptedDevices::ConfigureReply reply;
+        ExitStatus status;
+        std::string ending;
+    } cases[] = {
+        {ScriptedDevices::ConfigureReply::Echo, EXIT_OK,
+         "    << OK: Device succesfully configured>>\n\nDone.\n"},
+        {ScriptedDevices::ConfigureReply::EmptyDigest, EXIT_WRONG_PASSWORD,
+         "    << ERROR: Wrong password >>\n\nDone.\n"},
+        {ScriptedDevices::ConfigureReply::Silence, EXIT_NO_RESPONSE, "No response.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        ScriptedDevices scripted;
+        scripted.Add(FoundRecord(1), "10.77.1.1");
+        scripted.configureReply = c.reply;
+        std::ostringstream transcript;
+        EXPECT_EQ(RunConfigure(scripted.socket, scripted.Pace(), Mac(1), PASSWORD, transcript, err),
+                  c.status);
+        EXPECT_TRUE(transcript.str().starts_with(SEARCH_HEADING + SearchBlock("10.77.1.1", 1)));
+        EXPECT_TRUE(transcript.str().ends_with(c.ending)) << transcript.str();
+        EXPECT_EQ(scripted.ConfigureRequests().size(), 1U);
+    }
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandsTest, TheDeviceWithTheMacGetsTheEditedRecordWithTheDigestOverThePassword) {
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.Add(FoundRecord(2, "Hall B"), "10.77.1.2");
+    std::vector<FieldInput> inputs = PASSWORD;
+    inputs.push_back({ConfigField::Location, "--location", "Hall C"});
+    EXPECT_EQ(Configure(2, inputs), EXIT_OK);
+
+    ASSERT_EQ(devices.ConfigureRequests().size(), 1U);
+    const DeviceRecord sent = devices.ConfigureRequests()[0];
+    EXPECT_EQ(sent.mac(), Mac(2));
+    EXPECT_EQ(sent.location(), "Hall C");
+    EXPECT_EQ(sent.user_name(), "admin");
+    DeviceEntry expected{"10.77.1.2", "pw", sent};
+    ComputeDigest(expected);
+    EXPECT_EQ(sent.digest(), expected.m_record.digest());
+}
+
+TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    EXPECT_EQ(Configure(1, {{ConfigField::HttpPort, "--http-port", "65536"}}), EXIT_USAGE);
+    EXPECT_EQ(err.str(), "--http-port: Please enter an integer between 0 and 65535.\n");
+    EXPECT_TRUE(devices.socket.Sent().empty());
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(CommandsTest, AMacThatDidNotAnswerIsRefusedAfterTheSearch) {
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.Add(Announcement(7, "Store room"), "10.77.1.3");
+    const struct {
+        std::uint8_t macLast;
+        std::string message;
+    } cases[] = {
+        {9, "No device with the MAC 00:1A:2B:00:01:09 answered the search.\n"},
+        {7,
+         "The device 00:1A:2B:00:01:07 is an incompatible device, which cannot be "
+         "configured.\n"},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        EXPECT_EQ(Configure(c.macLast, PASSWORD), EXIT_USAGE);
+        EXPECT_EQ(err.str(), c.message);
+    }
+    EXPECT_TRUE(devices.ConfigureRequests().empty());
+}
+
+TEST_F(CommandsTest, ADeviceTextTheDialogRefusesStopsTheConfiguration) {
+    DeviceRecord full = FoundRecord(1);
+    std::memset(full.bytes().data() + rec::location.offset, 'L', rec::location.width);
+    StampChecksum(full);
+    devices.Add(full, "10.77.1.1");
+    EXPECT_EQ(Configure(1, PASSWORD), EXIT_USAGE);
+    EXPECT_EQ(err.str(), "--location: Please enter no more than 39 characters.\n");
+    EXPECT_TRUE(devices.ConfigureRequests().empty());
+    EXPECT_TRUE(out.str().ends_with("Search completed, 1 device found.\n"));
+}
+
+TEST(ExitStatus, ByTheTargetsLastConfigureAnswer) {
+    EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::Configured), EXIT_OK);
+    EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::WrongPassword), EXIT_WRONG_PASSWORD);
+    EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::None), EXIT_NO_RESPONSE);
+    // A negotiation step that nothing answered: the device never said it took it.
+    EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::Negotiating), EXIT_NO_RESPONSE);
+}
+
+}  // namespace
+}  // namespace fernwick::test

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "protocol/Checksum.h"
+#include "support/RecordBuilders.h"
+#include "support/ScriptedEndpoint.h"
+
+namespace fernwick::test {
+
+inline MacAddress Mac(std::uint8_t last) {
+    return {0x00, 0x1A, 0x2B, 0x00, 0x01, last};
+}
+
+// A device's search answer with every field the command line shows or edits.
+inline DeviceRecord FoundRecord(std::uint8_t macLast, std::string_view location = "Hall A") {
+    DeviceRecord record = DeviceAnswer(OP_SEARCH, Mac(macLast));
+    record.set_location(location);
+    record.set_ip_address(0x0A4D0101);   // 10.77.1.1
+    record.set_subnet_mask(0xFFFF0000);  // 255.255.0.0
+    record.set_gateway(0x0A4D0001);      // 10.77.0.1
+    record.set_dns(0x08080808);          // 8.8.8.8
+    record.set_flags(0x8005);            // DHCP, and bits the tool never edits
+    record.set_netbios_name("GATEWAY-A");
+    record.set_domain_name("plant.lan");
+    record.set_user_name("admin");
+    StampChecksum(record);
+    return record;
+}
+
+// The 138-byte announcement of an older device.
+inline std::vector<std::uint8_t> Announcement(std::uint8_t macLast, std::string_view location) {
+    std::vector<std::uint8_t> bytes(ANNOUNCEMENT_SIZE, 0);
+    const MacAddress mac = Mac(macLast);
+    std::memcpy(&bytes[ann::mac.offset], mac.data(), mac.size());
+    std::memcpy(&bytes[ann::location.offset], location.data(), location.size());
+    std::memcpy(&bytes[ann::description.offset], "Fernwick 100 serial server", 26);
+    return bytes;
+}
+
+// Devices behind a scripted endpoint. At every tick they answer what the
+// command sent since the last one: a search with their answers, a
+// configuration request, from the device with its MAC, as told.
+class ScriptedDevices {
+  public:
+    enum class ConfigureReply { Echo, EmptyDigest, Silence };
+
+    void Add(std::vector<std::uint8_t> answer, std::string address) {
+        m_answers.push_back({std::move(answer), std::move(address)});
+    }
+    void Add(const DeviceRecord& record, std::string address) {
+        Add({record.bytes().begin(), record.bytes().end()}, std::move(address));
+    }
+
+    TickPace Pace() {
+        return [this] { AnswerNewRequests(); };
+    }
+
+    // The configuration requests sent, in order.
+    std::vector<DeviceRecord> ConfigureRequests() const {
+        std::vector<DeviceRecord> requests;
+        for (const auto& sent : socket.Sent()) {
+            const DeviceRecord request = AsRecord(sent.bytes);
+            if (request.opcode() == OP_CONFIGURE) {
+                requests.push_back(request);
+            }
+        }
+        return requests;
+    }
+
+    ScriptedEndpoint socket;
+    ConfigureReply configureReply = ConfigureReply::Echo;
+
+  private:
+    struct Answer {
+        std::vector<std::uint8_t> bytes;
+        std::string address;
+    };
+
+    static DeviceRecord AsRecord(const std::vector<std::uint8_t>& bytes) {
+        return DeviceRecord(std::span<const std::uint8_t, RECORD_SIZE>(bytes.data(), RECORD_SIZE));
+    }
+
+    void AnswerNewRequests() {
+        for (; m_handled < socket.Sent().size(); ++m_handled) {
+            const DeviceRecord request = AsRecord(socket.Sent()[m_handled].bytes);
+            if (request.opcode() == OP_SEARCH) {
+                for (const Answer& answer : m_answers) {
+                    socket.Queue(answer.bytes, answer.address);
+                }
+            } else {
+                AnswerConfiguration(request);
+            }
+        }
+    }
+
+    void AnswerConfiguration(const DeviceRecord& request) {
+        for (const Answer& answer : m_answers) {
+            if (answer.bytes.size() != RECORD_SIZE ||
+                AsRecord(answer.bytes).mac() != request.mac() ||
+                configureReply == ConfigureReply::Silence) {
+                continue;
+            }
+            DeviceRecord reply = request;
+            reply.set_tag(DEVICE_TAG);
+            if (configureReply == ConfigureReply::EmptyDigest) {
+                reply.bytes()[rec::digest.offset] = 0;
+            }
+            StampChecksum(reply);
+            socket.QueueBytes(reply.bytes(), answer.address);
+        }
+    }
+
+    std::vector<Answer> m_answers;
+    std::size_t m_handled = 0;
+};
+
+}  // namespace fernwick::test
