@@ -1,0 +1,19 @@
+#include "desktop/windows/ModalDialog.h"
+
+#include "desktop/templates/ResourceIds.h"
+
+namespace fernwick {
+
+int ModalDialog::DoModal() {
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void ModalDialog::setVisible(bool visible) {
+    if (visible && !m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    TemplateDialog::setVisible(visible);
+}
+
+}  // namespace fernwick
