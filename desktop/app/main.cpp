@@ -1,0 +1,14 @@
+// fernwick-locator: finds the Fernwick devices on the local network segment
+// and sets their network parameters. It takes no command line of its own.
+#include <QApplication>
+
+#include "desktop/app/LocatorApp.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The desktop entry that names the program and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fernwick-locator"));
+    fernwick::PosixSocketsLayer sockets;
+    fernwick::CLocatorApp(sockets).InitInstance();
+    return 0;
+}
