@@ -15,7 +15,9 @@ std::string ReadText(std::span<const std::uint8_t> bytes, Field field) {
 }
 
 void WriteText(std::span<std::uint8_t> bytes, Field field, std::string_view text) {
-    if (field.width == 0 || field.end() > bytes.size()) {
+    // Written so that no offset and width can wrap around the size check.
+    if (field.width == 0 || field.offset > bytes.size() ||
+        field.width > bytes.size() - field.offset) {
         return;
     }
     const std::size_t length = std::min(text.size(), field.width - 1);

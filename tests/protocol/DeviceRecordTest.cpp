@@ -66,6 +66,8 @@ TEST(TextField, ReadsAndWritesStayInsideTheBytesGiven) {
               (std::vector<std::uint8_t>{0xEE, 0xEE, 'a', 'b', 'c', 0, 0xEE, 0xEE, 0xEE, 0xEE}));
     WriteText(field, Field{8, 4}, "zz");  // lies past the end: nothing written
     EXPECT_EQ(field[8], 0xEE);
+    WriteText(field, Field{8, SIZE_MAX}, "zz");  // offset + width wraps around
+    EXPECT_EQ(field[8], 0xEE);
 }
 
 }  // namespace
