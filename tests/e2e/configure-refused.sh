@@ -1,0 +1,10 @@
+# A wrong password: the device answers with the request and an empty digest,
+# and keeps its parameters.
+source "$(dirname "$0")/lib.sh"
+require_sandbox routed
+start_devsim --state-file "$WORK/state.json"
+
+run configure configure 00:1A:2B:00:01:01 --user admin --location "Hall Z" --password-stdin <<<"hall-b"
+expect_status configure 3
+expect_output configure "$E2E/expected/search.txt" "$E2E/expected/configure-refused.txt"
+grep -qF '"location": "Hall A"' "$WORK/state.json" || fail "the device took a configuration it refused"
