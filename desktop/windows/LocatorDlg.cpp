@@ -30,6 +30,9 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
       m_hIcon(ProgramIcon()),
       m_systemMenu(new QMenu(this)) {
+    // The program's own top-level window, with a taskbar entry of its own,
+    // rather than a dialog belonging to some other window.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     m_tick.setInterval(Locator::TICK_PERIOD);
     connect(&m_tick, &QTimer::timeout, this, &CLocatorDlg::OnTimer);
     connect(m_btnSearch, &QPushButton::clicked, this, [this] { m_locator.OnSearch(); });
