@@ -2,7 +2,6 @@
 // inside the private network namespace of netns-sandbox.sh and skips anywhere
 // else.
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,6 +27,7 @@
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
 #include "sim/AddressText.h"
+#include "support/Sandbox.h"
 #include "sim/DeviceFile.h"
 
 extern char** environ;
@@ -38,27 +38,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t SANDBOX_HOST = 0x0A4D0001;  // 10.77.0.1 on v0
 // Bounds that only keep a broken run from hanging; a healthy one takes far less.
 constexpr auto START_BOUND = 10s;
 constexpr auto ANSWER_BOUND = 5s;
-
-bool InSandbox() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) {
-        return false;
-    }
-    bool found = false;
-    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET &&
-            std::strcmp(entry->ifa_name, "v0") == 0) {
-            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-            found = found || ntohl(address->sin_addr.s_addr) == SANDBOX_HOST;
-        }
-    }
-    freeifaddrs(list);
-    return found;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path);
@@ -207,9 +189,7 @@ std::string Seen(const std::string& sender, DatagramKind kind) {
 class DevsimEndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!InSandbox()) {
-            GTEST_SKIP() << "sends broadcasts: runs only inside tests/support/netns-sandbox.sh";
-        }
+        test::RequireSandbox(test::Sandbox::Routed);
         char pattern[] = "/tmp/devsim-e2e-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         directory = pattern;

@@ -4,9 +4,8 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -71,10 +70,13 @@ void RequireSandbox(Sandbox sandbox) {
     if (!why) {
         return;
     }
-    if (std::getenv("FERNWICK_EXPECT_SANDBOX") != nullptr) {
-        FAIL() << *why;
-    }
-    GTEST_SKIP() << *why;
+    // Ends the whole process, not only the calling function: a skip or a
+    // failed assertion would let the test go on and open its sockets on the
+    // host's network. 77 is the skip code ctest is told about.
+    const bool expected = std::getenv("FERNWICK_EXPECT_SANDBOX") != nullptr;
+    std::fprintf(stderr, "%s: %s\n", expected ? "FAILED" : "SKIPPED", why->c_str());
+    std::fflush(stderr);
+    std::_Exit(expected ? 1 : 77);
 }
 
 }  // namespace fernwick::test

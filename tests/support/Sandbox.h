@@ -16,9 +16,10 @@ enum class Sandbox {
 // sight, no datagram can leave the machine.
 std::optional<std::string> WhyNotInside(Sandbox sandbox);
 
-// Comes first in every test that opens a socket. Outside the sandbox the test
-// is skipped, or failed when FERNWICK_EXPECT_SANDBOX says that ctest meant to
-// run it inside one (a sandbox that changed shape must not pass as a skip).
+// Comes before any socket is opened. Outside the sandbox it ends the whole
+// test program at once: with exit code 77, which ctest reports as a skip, or
+// with 1 when FERNWICK_EXPECT_SANDBOX says that ctest meant to run it inside
+// one (a sandbox that changed shape must not pass as a skip).
 void RequireSandbox(Sandbox sandbox);
 
 }  // namespace fernwick::test
