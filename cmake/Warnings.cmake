@@ -7,3 +7,11 @@ target_compile_options(fernwick_warnings INTERFACE
 if(FERNWICK_WERROR)
   target_compile_options(fernwick_warnings INTERFACE -Werror)
 endif()
+
+# GCC 12 reports -Wrestrict and -Warray-bounds inside inlined standard library
+# code once it optimises (string concatenation, vector::resize) where nothing
+# is wrong. Unoptimised builds, the ones CI checks, keep both.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(fernwick_warnings INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds>)
+endif()
