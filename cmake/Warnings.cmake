@@ -8,10 +8,10 @@ if(FERNWICK_WERROR)
   target_compile_options(fernwick_warnings INTERFACE -Werror)
 endif()
 
-# GCC 12 reports -Wrestrict and -Warray-bounds inside inlined standard library
+# GCC 12 reports -Wrestrict, -Warray-bounds and -Wstringop-overread inside inlined standard library
 # code once it optimises (string concatenation, vector::resize) where nothing
-# is wrong. Unoptimised builds, the ones CI checks, keep both.
+# is wrong. Unoptimised builds, the ones CI checks, keep them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(fernwick_warnings INTERFACE
-    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds>)
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overread>)
 endif()
