@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/FieldOptions.h"
-#include "cli/MacArgument.h"
+#include "protocol/MacText.h"
 #include "res/Version.h"
 
 namespace fernwick {

@@ -4,7 +4,7 @@
 
 #include "cli/FieldOptions.h"
 #include "dialogs/ConfigRules.h"
-#include "dialogs/Ipv4Text.h"
+#include "protocol/Ipv4Text.h"
 #include "protocol/Windows1252.h"
 
 namespace fernwick {

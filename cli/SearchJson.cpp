@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "dialogs/Ipv4Text.h"
+#include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
 #include "protocol/Windows1252.h"
 

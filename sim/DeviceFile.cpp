@@ -9,7 +9,8 @@
 
 #include "protocol/MacText.h"
 #include "protocol/Windows1252.h"
-#include "sim/AddressText.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {
@@ -57,7 +58,7 @@ std::string WireText(const json& value, std::size_t maxLength) {
 }
 
 std::uint32_t Address(const json& value) {
-    const auto address = ParseIpv4(String(value));
+    const auto address = ParseIpv4(String(value), Ipv4Syntax::Strict);
     if (!address) {
         Fail("must be an IPv4 address in dotted decimal");
     }

@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "sim/AddressText.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {

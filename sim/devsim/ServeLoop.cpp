@@ -17,7 +17,8 @@
 #include "devsim/ReplyQueue.h"
 #include "protocol/MacText.h"
 #include "protocol/RecordLayout.h"
-#include "sim/AddressText.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/MacText.h"
 #include "sim/DeviceFile.h"
 
 namespace fernwick::sim {

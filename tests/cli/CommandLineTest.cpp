@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "cli/CommandLine.h"
-#include "cli/MacArgument.h"
 
 namespace fernwick {
 namespace {
@@ -27,19 +26,6 @@ Parsed Parse(std::vector<std::string> args) {
 }
 
 constexpr MacAddress MAC{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-
-TEST(MacArgument, TakesSixHexPairsJoinedByColonsOrHyphensInEitherCase) {
-    for (const char* text : {"00:1A:2B:3C:4D:5E", "00-1a-2b-3c-4d-5e", "00:1a-2B:3c-4D:5e"}) {
-        EXPECT_EQ(ParseMac(text), MAC) << text;
-    }
-    EXPECT_EQ(ParseMac("FF:ff:00:00:00:09"), (MacAddress{0xFF, 0xFF, 0, 0, 0, 9}));
-    for (const char* text :
-         {"", "00:1A:2B:3C:4D", "00:1A:2B:3C:4D:5E:", "00:1A:2B:3C:4D:5", "0:1A:2B:3C:4D:5E0",
-          "001A2B3C4D5E", "00.1A.2B.3C.4D.5E", "00:1A:2B:3C:4D:5G", " 00:1A:2B:3C:4D:5E",
-          "00:1A:2B:3C:4D:5E ", "+0:1A:2B:3C:4D:5E", "00::1A:2B:3C:4D:5"}) {
-        EXPECT_EQ(ParseMac(text), std::nullopt) << '"' << text << '"';
-    }
-}
 
 TEST(CommandLine, Search) {
     EXPECT_EQ(std::get<SearchCommand>(Parse({"search"}).command), SearchCommand{false});

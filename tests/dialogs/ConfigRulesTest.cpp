@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogs/ConfigRules.h"
-#include "dialogs/Ipv4Text.h"
+#include "protocol/Ipv4Text.h"
 
 namespace fernwick {
 namespace {

@@ -5,7 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "sim/AddressText.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {
@@ -109,21 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"faults": {"flood": 70000}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
                 "\"faults\" has an unknown fault or an amount out of range"},
         BadFile{R"({"device": []})", "unknown key \"device\""}));
-
-TEST(AddressTextTest, AcceptsOnlyTheWholeForm) {
-    EXPECT_EQ(ParseIpv4("10.77.1.250"), 0x0A4D01FAU);
-    EXPECT_EQ(ParseIpv4("0.0.0.0"), 0U);
-    for (const char* bad : {"256.1.1.1", "1.2.3", "1.2.3.4.5", " 1.2.3.4", "1..2.3", "0001.2.3.4",
-                            "1.2.3.4 ", "-1.2.3.4", ""}) {
-        EXPECT_FALSE(ParseIpv4(bad)) << bad;
-    }
-    EXPECT_EQ(FormatIpv4(0xC0A8010A), "192.168.1.10");
-    EXPECT_EQ(ParseMac("00:1a:2B:3c:4D:ff"), (MacAddress{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0xFF}));
-    for (const char* bad : {"00:1A:2B:3C:4D", "001A2B3C4D5E", "00:1A:2B:3C:4D:5E:6F",
-                            "0:1A:2B:3C:4D:5EE", "00-1A-2B-3C-4D-5E", "+0:1A:2B:3C:4D:5E"}) {
-        EXPECT_FALSE(ParseMac(bad)) << bad;
-    }
-}
 
 }  // namespace
 }  // namespace fernwick::sim

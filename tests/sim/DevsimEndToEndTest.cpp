@@ -26,7 +26,8 @@
 #include "protocol/ConfigureRequest.h"
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
-#include "sim/AddressText.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/MacText.h"
 #include "support/Sandbox.h"
 #include "sim/DeviceFile.h"
 

@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "sim/AddressText.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/Ipv4Text.h"
+#include "protocol/Ipv4Text.h"
 
 namespace fernwick {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/Ipv4Text.h"
+#include "protocol/Ipv4Text.h"
 
 namespace fernwick {
 namespace {
