@@ -27,7 +27,7 @@
 # build needs the tests, as the dev preset has them):
 #   sudo desktop/tools/screenshot-windows.sh build/dev /tmp/fernwick-shots
 # or try the command line front end against the same devices:
-#   sudo desktop/tools/with-simulated-devices.sh build/release/sim/fernwick-devsim \
+#   sudo scripts/with-simulated-devices.sh build/release/sim/fernwick-devsim \
 #     -- build/release/cli/fernwick search
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,5 +60,5 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target fernwick-locator fernwick-devsim
 
-exec "$root/desktop/tools/with-simulated-devices.sh" "$build/sim/fernwick-devsim" -- \
+exec "$root/scripts/with-simulated-devices.sh" "$build/sim/fernwick-devsim" -- \
   env QT_QPA_PLATFORM=xcb "$build/desktop/fernwick-locator"

@@ -20,6 +20,6 @@ build=$(realpath "$1")
 mkdir -p "$2"
 out=$(realpath "$2")
 
-"$tools/with-simulated-devices.sh" "$build/sim/fernwick-devsim" -- \
+"$tools/../../scripts/with-simulated-devices.sh" "$build/sim/fernwick-devsim" -- \
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
   env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$build/desktop/tools/fernwick-window-tour" "$out"

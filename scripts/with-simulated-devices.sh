@@ -3,12 +3,12 @@
 # plays the example devices of sim/examples/three-devices.json, answering from
 # 10.77.1.1 to 10.77.1.3, and stops the simulator when the command ends.
 #
-#   desktop/tools/with-simulated-devices.sh DEVSIM -- COMMAND [ARG...]
+#   scripts/with-simulated-devices.sh DEVSIM -- COMMAND [ARG...]
 #
 # DEVSIM is the fernwick-devsim program; its log goes to stderr. Exits with
 # the command's status, or 77 when no namespace can be made (needs root).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 3 ] && [ "$2" = -- ] || {
   echo "usage: $0 DEVSIM -- COMMAND [ARG...]" >&2
   exit 2
