@@ -108,9 +108,9 @@ TEST_F(CommandsTest, AMacThatDidNotAnswerIsRefusedAfterTheSearch) {
         std::uint8_t macLast;
         std::string message;
     } cases[] = {
-        {9, "No device with the MAC 00:1A:2B:00:01:09 answered the search.\n"},
+        {9, "No device with the MAC 00:1A:2B:00:00:09 answered the search.\n"},
         {7,
-         "The device 00:1A:2B:00:01:07 is an incompatible device, which cannot be "
+         "The device 00:1A:2B:00:00:07 is an incompatible device, which cannot be "
          "configured.\n"},
     };
     for (const auto& c : cases) {

@@ -11,10 +11,6 @@
 
 namespace fernwick::test {
 
-inline MacAddress Mac(std::uint8_t last) {
-    return {0x00, 0x1A, 0x2B, 0x00, 0x01, last};
-}
-
 // A device's search answer with every field the command line shows or edits.
 inline DeviceRecord FoundRecord(std::uint8_t macLast, std::string_view location = "Hall A") {
     DeviceRecord record = DeviceAnswer(OP_SEARCH, Mac(macLast));

@@ -27,19 +27,19 @@ TEST(SearchJson, ListsEveryDeviceAndApartTheIncompatibleOnes) {
 
     const nlohmann::json expected = R"({
       "devices": [
-        {"address": "10.77.1.1", "mac": "00:1A:2B:00:01:01",
+        {"address": "10.77.1.1", "mac": "00:1A:2B:00:00:01",
          "description": "Fernwick 198 gateway", "location": "Hall A",
          "ip_address": "10.77.1.1", "subnet_mask": "255.255.0.0", "gateway": "10.77.0.1",
          "dns": "8.8.8.8", "http_port": 80, "modbus_port": 502, "dhcp": true,
          "netbios": false, "netbios_name": "GATEWAY-A", "domain_name": "plant.lan"},
-        {"address": "10.77.1.2", "mac": "00:1A:2B:00:01:02",
+        {"address": "10.77.1.2", "mac": "00:1A:2B:00:00:02",
          "description": "Fernwick 198 gateway", "location": "Halle B, Süd",
          "ip_address": "10.77.1.1", "subnet_mask": "255.255.0.0", "gateway": "10.77.0.1",
          "dns": "8.8.8.8", "http_port": 8080, "modbus_port": 1502, "dhcp": false,
          "netbios": true, "netbios_name": "GATEWAY-A", "domain_name": "plant.lan"}
       ],
       "incompatible_devices": [
-        {"address": "10.77.1.3", "mac": "00:1A:2B:00:01:07",
+        {"address": "10.77.1.3", "mac": "00:1A:2B:00:00:07",
          "description": "Fernwick 100 serial server", "location": "Store room"}
       ]
     })"_json;
