@@ -10,7 +10,7 @@
 #include <string>
 
 #include "dialogs/ConfigRules.h"
-#include "dialogs/Ipv4Text.h"
+#include "protocol/Ipv4Text.h"
 #include "dialogs/UnsignedText.h"
 #include "dialogs/ValidationMessages.h"
 #include "fuzz/FuzzInput.h"
