@@ -1,0 +1,231 @@
+// The main window over real sockets when the system or a device fails it: an
+// endpoint that cannot be created, an answer that comes after its search has
+// ended. Both open sockets, so they run only inside the private network
+// namespace of netns-sandbox.sh, through ctest.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "desktop/templates/ResourceIds.h"
+#include "desktop/windows/LocatorDlg.h"
+#include "locator/Locator.h"
+#include "net/UdpEndpoint.h"
+#include "protocol/RecordLayout.h"
+#include "support/Sandbox.h"
+
+namespace fernwick {
+namespace {
+
+// Bounds that only keep a broken run from hanging: an exchange takes 5 s.
+constexpr int EXCHANGE_BOUND_MS = 20000;
+constexpr int LATE_ANSWER_BOUND_MS = 20000;
+
+constexpr int RECORD = static_cast<int>(RECORD_SIZE);
+
+constexpr const char* NO_DEVICE =
+    "Searching for remote devices, please wait.\r\n\r\nSearch completed, 0 devices found.\r\n";
+
+bool Completes(const CLocatorDlg& window) {
+    return QTest::qWaitFor([&] { return !window.Ticking(); }, EXCHANGE_BOUND_MS);
+}
+
+// While it lives, RLIMIT_NOFILE stands at the lowest free descriptor, so that
+// every descriptor a new socket could take is above the limit: socket() fails
+// with EMFILE, as when all are in use. The old limit comes back after.
+class NoFreeDescriptor {
+  public:
+    NoFreeDescriptor() {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
+    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
+
+  private:
+    rlimit m_saved{};
+};
+
+// A socket on the devices' port: every broadcast sent in the sandbox
+// arrives here, as it would at a device.
+class DevicePort {
+  public:
+    DevicePort() : m_socket(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_port = htons(DEVICE_PORT);
+        m_bound = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0;
+    }
+    ~DevicePort() { ::close(m_socket); }
+    DevicePort(const DevicePort&) = delete;
+    DevicePort& operator=(const DevicePort&) = delete;
+
+    bool Bound() const { return m_bound; }
+    bool HeardAnything() const {
+        std::uint8_t byte = 0;
+        return ::recv(m_socket, &byte, sizeof byte, MSG_DONTWAIT) >= 0;
+    }
+
+  private:
+    int m_socket;
+    bool m_bound = false;
+};
+
+// What the window's endpoint did, in order: each send, and each datagram it
+// took, with its length and sender.
+struct EndpointEvent {
+    bool send = false;
+    int length = 0;
+    std::string address;
+
+    friend bool operator==(const EndpointEvent&, const EndpointEvent&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const EndpointEvent& event) {
+        return out << (event.send ? "sent " : "took ") << event.length << " bytes "
+                   << event.address;
+    }
+};
+
+class RecordingEndpoint final : public DatagramEndpoint {
+  public:
+    explicit RecordingEndpoint(UdpEndpoint& socket) : m_socket(socket) {}
+
+    int SetBroadcast() override { return m_socket.SetBroadcast(); }
+    int ReceiveFrom(std::span<std::uint8_t> buffer, std::string& address,
+                    std::uint16_t& port) override {
+        const int length = m_socket.ReceiveFrom(buffer, address, port);
+        if (length > 0) {
+            events.push_back({false, length, address});
+        }
+        return length;
+    }
+    int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override {
+        const int sent = m_socket.SendTo(datagram, port);
+        events.push_back({true, sent, ""});
+        return sent;
+    }
+    int LastError() const override { return m_socket.LastError(); }
+
+    std::vector<EndpointEvent> events;
+
+  private:
+    UdpEndpoint& m_socket;
+};
+
+// Whether a datagram waits on the local UDP port, as the kernel's table says
+// (its rx_queue column, in hexadecimal, for local_address *:port).
+bool DatagramWaits(std::uint16_t port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);  // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        std::string queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        const auto colon = local.find(':');
+        if (colon != std::string::npos &&
+            std::stoul(local.substr(colon + 1), nullptr, 16) == port) {
+            return std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16) != 0;
+        }
+    }
+    return false;
+}
+
+// A skip or failure in SetUp keeps the test body, and so every socket, from running.
+class WindowFaults : public testing::Test {
+  protected:
+    void SetUp() override { test::RequireSandbox(test::Sandbox::Routed); }
+};
+
+TEST_F(WindowFaults, WithoutAnEndpointTheWindowOpensAndSearchesFiftyTicksSendingNothing) {
+    const DevicePort devicePort;
+    ASSERT_TRUE(devicePort.Bound());
+    UdpEndpoint socket;
+    // Made once and closed, to show that only the limit makes the second fail.
+    // (Under UBSan this also leaves its type check nothing to look up while
+    // no descriptor is free: that lookup needs a pipe.)
+    ASSERT_TRUE(socket.Create());
+    socket.Close();
+    {
+        const NoFreeDescriptor limit;
+        ASSERT_FALSE(socket.Create());
+    }
+    EXPECT_EQ(socket.LastError(), EMFILE);
+
+    CLocatorDlg window(socket);
+    std::vector<int> progress;
+    QObject::connect(window.ControlAs<QProgressBar>(IDC_PROGRESS), &QProgressBar::valueChanged,
+                     [&](int position) { progress.push_back(position); });
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(Completes(window));
+
+    EXPECT_EQ(window.Exchanges().Transcript(), NO_DEVICE);
+    // From the 0 it opens with, one step for each of the 50 ticks.
+    std::vector<int> fiftyTicks;
+    for (int tick = 1; tick <= Locator::EXCHANGE_TICKS; ++tick) {
+        fiftyTicks.push_back(tick * 100 / Locator::EXCHANGE_TICKS);
+    }
+    EXPECT_EQ(progress, fiftyTicks);
+    EXPECT_FALSE(window.ControlAs<QPushButton>(IDC_CONFIGURE)->isEnabled());
+    EXPECT_EQ(window.ControlAs<QPushButton>(IDC_SEARCH)->text(), "Search");
+    EXPECT_FALSE(devicePort.HeardAnything());
+}
+
+// Run by window-late-answer.sh against the devices of devices/late.json: the
+// first answers 1 s after each search, the second 8 s after, when the
+// search has ended.
+TEST_F(WindowFaults, ALateAnswerIsNotListedAndTheNextSearchDiscardsIt) {
+    UdpEndpoint socket;
+    ASSERT_TRUE(socket.Create());
+    RecordingEndpoint endpoint(socket);
+    CLocatorDlg window(endpoint);
+    window.show();
+    ASSERT_TRUE(Completes(window));
+    const std::string onTime =
+        "Searching for remote devices, please wait.\r\n\r\n"
+        "10.77.1.1 ---> Fernwick 198 Modbus gateway\r\n    Location: Hall A\r\n"
+        "    MAC: 00:1A:2B:00:03:01\r\n\r\nSearch completed, 1 device found.\r\n";
+    EXPECT_EQ(window.Exchanges().Transcript(), onTime);
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return DatagramWaits(socket.LocalPort()); }, LATE_ANSWER_BOUND_MS))
+        << "the late answer never came: run through ctest, which starts fernwick-devsim";
+    window.ControlAs<QPushButton>(IDC_SEARCH)->click();
+    ASSERT_TRUE(Completes(window));
+    EXPECT_EQ(window.Exchanges().Transcript(), onTime);
+
+    const std::vector<EndpointEvent> expected = {
+        {true, RECORD, ""},            // the first search
+        {false, RECORD, "10.77.1.1"},  // its answer, on time
+        {false, RECORD, "10.77.1.2"},  // the late answer, taken before the next send
+        {true, RECORD, ""},            // the second search
+        {false, RECORD, "10.77.1.1"},
+    };
+    EXPECT_EQ(endpoint.events, expected);
+}
+
+}  // namespace
+}  // namespace fernwick

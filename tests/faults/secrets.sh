@@ -1,0 +1,77 @@
+# The password goes nowhere but into the digest: not into the transcript or
+# any other output of fernwick, not onto the wire, not into the command line
+# or the environment of the running process, whether it comes from a file or
+# from stdin.
+source "$(dirname "$0")/lib.sh"
+require_sandbox routed
+start_devsim_on "$FAULTS/devices/secret.json" --capture "$WORK/capture"
+
+PASSWORD=Quince-Marmalade-57  # the device's, in devices/secret.json
+USER_NAME=keeper
+PASSWORD_HEX=$(printf '%s' "$PASSWORD" | od -An -tx1 | tr -d ' \n')
+printf '%s\n' "$PASSWORD" >"$WORK/password"
+
+# run_watched NAME ARGS...: run, keeping in NAME.cmdline and NAME.environ
+# what /proc shows of the running fernwick while its search goes on.
+run_watched() {
+  local name=$1 job pid= ticks=0
+  shift
+  # The wrapper leaves its pid, which stays fernwick's once it executes it.
+  (
+    run_under "$name" bash -c 'echo $$ >"$0.tmp" && mv "$0.tmp" "$0" && exec "$@"' \
+      "$WORK/$name.pid" -- "$@"
+    exit "$STATUS"
+  ) <&0 &
+  job=$!
+  until [ -n "$pid" ] && [ "$(head -c "${#FERNWICK}" "/proc/$pid/cmdline" 2>/dev/null)" = "$FERNWICK" ]; do
+    ticks=$((ticks + 1))
+    [ "$ticks" -lt "$START_BOUND_TICKS" ] || fail "$name: fernwick did not start"
+    sleep 0.05
+    [ -e "$WORK/$name.pid" ] && pid=$(cat "$WORK/$name.pid")
+  done
+  tr '\0' '\n' <"/proc/$pid/cmdline" >"$WORK/$name.cmdline"
+  tr '\0' '\n' <"/proc/$pid/environ" >"$WORK/$name.environ"
+  STATUS=0
+  wait "$job" || STATUS=$?
+}
+
+run_watched from-file configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall D" \
+  --password-file "$WORK/password" </dev/null
+expect_status from-file 0
+run_watched from-stdin configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall E" \
+  --password-stdin <"$WORK/password"
+expect_status from-stdin 0
+grep -qx -- "--password-file" "$WORK/from-file.cmdline" || fail "no command line was read"
+run json search --json </dev/null
+expect_status json 0
+
+for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.cmdline "$WORK"/*.environ "$WORK/capture"; do
+  if grep -qiF -e "$PASSWORD" -e "$PASSWORD_HEX" "$file"; then
+    fail "the password is in $(basename "$file")"
+  fi
+done
+
+# text_at HEX OFFSET WIDTH: the text in that field of a captured datagram.
+text_at() {
+  local field=${1:$(($2 * 2)):$(($3 * 2))} text= i
+  for ((i = 0; i < ${#field}; i += 2)); do
+    [ "${field:i:2}" != 00 ] || break
+    text+=$(printf '%b' "\\x${field:i:2}")
+  done
+  printf '%s' "$text"
+}
+
+# What went out in its place: each configure request (opcode 2) carries the
+# digest over its own nonce and user name.
+requests=0
+while read -r datagram; do
+  [ "${datagram:0:2}" = 02 ] || continue
+  requests=$((requests + 1))
+  nonce=$(text_at "$datagram" 180 33)
+  user=$(text_at "$datagram" 114 33)
+  [ "$user" = "$USER_NAME" ] || fail "configure request $requests names the user '$user'"
+  digest=$(printf '%s:%s:%s' "$nonce" "$user" "$PASSWORD" | md5sum | cut -d ' ' -f 1)
+  [ "$(text_at "$datagram" 147 33)" = "$digest" ] ||
+    fail "configure request $requests does not carry MD5(nonce:user:password)"
+done <"$WORK/capture"
+[ "$requests" = 2 ] || fail "captured $requests configure requests, expected 2"
