@@ -9,9 +9,13 @@
 # adds N more addresses on v0 as source addresses for simulated devices:
 # device i (from 1) gets 10.77.(1 + (i-1)/250).(1 + (i-1)%250), so 10.77.1.1,
 # 10.77.1.2, ... and 10.77.2.1 for the 251st. --no-route leaves only lo up: every send fails with ENETUNREACH.
-# The namespace dies with the command (unshare --kill-child): nothing is left
-# behind, even after SIGKILL. Without the rights to make a namespace it exits
-# 77, which the test runner reports as a skip.
+# The command runs as the first process of a private PID namespace too, so
+# when it ends, by any means, the kernel kills every process it started
+# (simulators included) and the network namespace goes with them: nothing is
+# left behind, even after SIGKILL. Without the rights to make a namespace it
+# exits 77, which the test runner reports as a skip; with
+# FERNWICK_REQUIRE_SANDBOX set (CI) it exits 1 instead, so that socket tests
+# cannot pass unseen as skips.
 set -euo pipefail
 
 no_route=0
@@ -26,12 +30,16 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--no-route] [--devices N] [--] COMMAND..." >&2; exit 2; }
 
-if ! unshare --net true 2>/dev/null; then
+if ! unshare --net --pid --fork --mount-proc true 2>/dev/null; then
+  if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
+    echo "FAILED: cannot create a private network namespace, and FERNWICK_REQUIRE_SANDBOX is set" >&2
+    exit 1
+  fi
   echo "SKIP: cannot create a private network namespace (needs root); not running on the host's network" >&2
   exit 77
 fi
 
-exec unshare --net --fork --kill-child bash -euc '
+exec unshare --net --pid --fork --kill-child --mount-proc bash -euc '
   no_route=$1 devices=$2; shift 2
   ip link set lo up
   if [ "$no_route" = 0 ]; then
