@@ -7,10 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick::sim {
 namespace {

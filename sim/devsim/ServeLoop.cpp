@@ -15,10 +15,9 @@
 #include "devsim/LocalAddresses.h"
 #include "devsim/OutputFiles.h"
 #include "devsim/ReplyQueue.h"
-#include "protocol/MacText.h"
-#include "protocol/RecordLayout.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
+#include "protocol/RecordLayout.h"
 #include "sim/DeviceFile.h"
 
 namespace fernwick::sim {

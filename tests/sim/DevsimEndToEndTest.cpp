@@ -24,12 +24,11 @@
 
 #include "protocol/Classify.h"
 #include "protocol/ConfigureRequest.h"
-#include "protocol/MacText.h"
-#include "protocol/SearchRequest.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "support/Sandbox.h"
+#include "protocol/SearchRequest.h"
 #include "sim/DeviceFile.h"
+#include "support/Sandbox.h"
 
 extern char** environ;
 
