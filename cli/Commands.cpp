@@ -21,7 +21,7 @@ void RunExchange(Locator& locator, const ConsoleWindow& window, const TickPace& 
 void ReportMissing(const Locator& locator, const MacAddress& mac, std::ostream& err) {
     const bool incompatible =
         std::any_of(locator.Legacy().begin(), locator.Legacy().end(),
-                    [&](const LegacyDevice& device) { return device.mac == mac; });
+                    [&](const LegacyDevice& device) { return device.m_mac == mac; });
     if (incompatible) {
         err << "The device " << FormatMac(mac)
             << " is an incompatible device, which cannot be configured.\n";

@@ -24,8 +24,13 @@ void RestoreTerminalAndRaise(int signal) {
 }  // namespace
 
 std::string FirstLine(std::istream& in) {
+    // Bounded, so that --password-file /dev/zero cannot take all memory; the
+    // password's own limit refuses anything this long anyway.
+    constexpr std::size_t LINE_BOUND = 1024;
     std::string line;
-    std::getline(in, line);
+    for (char c = 0; line.size() < LINE_BOUND && in.get(c) && c != '\n';) {
+        line += c;
+    }
     if (line.ends_with('\r')) {
         line.pop_back();
     }

@@ -9,7 +9,8 @@
 namespace fernwick {
 
 // The first line of `in` without its line end ("\n", or "\r\n" as written on
-// Windows); the empty text when `in` holds nothing.
+// Windows); the empty text when `in` holds nothing. No more than 1024
+// characters are read.
 std::string FirstLine(std::istream& in);
 
 // Asks for the password on the terminal that stdin is, with the prompt on

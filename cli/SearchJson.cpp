@@ -38,9 +38,9 @@ Json DeviceObject(const DeviceEntry& entry) {
 Json IncompatibleObject(const LegacyDevice& device) {
     return {
         {"address", device.m_strAddress},
-        {"mac", FormatMac(device.mac)},
-        {"description", Windows1252ToUtf8(device.description)},
-        {"location", Windows1252ToUtf8(device.location)},
+        {"mac", FormatMac(device.m_mac)},
+        {"description", Windows1252ToUtf8(device.m_strDescription)},
+        {"location", Windows1252ToUtf8(device.m_strLocation)},
     };
 }
 

@@ -31,10 +31,6 @@ enum class ConfigField {
 // The control's resource identifier name, such as "IDC_NETBIOS_NAME".
 std::string_view ControlName(ConfigField field);
 
-// The text of the control's label, such as "Modbus/TCP port" (the DHCP box's
-// label "Use  DHCP" has two spaces).
-std::string_view FieldLabel(ConfigField field);
-
 // The most characters (Windows-1252 bytes) the field takes: typing stops
 // there, and a longer text is refused on OK. Text put in by the program is not
 // cut to it. Nothing for a field without a limit.

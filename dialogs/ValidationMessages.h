@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The messages of the configuration dialog's input checks, byte for byte the
-// Windows toolkit's own, so that both front ends say what the original said.
+// Windows toolkit's own, so that every front end says what users know.
 namespace fernwick {
 
 // "Please enter no more than 15 characters." for a limit of 15.

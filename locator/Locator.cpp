@@ -185,7 +185,7 @@ void Locator::HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMEN
     const LegacyAnnouncement announcement(bytes);
     LegacyDevice device{address, announcement.mac(), announcement.location(),
                         announcement.description()};
-    AppendReplyBlock(address, device.description, device.location, device.mac, false);
+    AppendReplyBlock(address, device.m_strDescription, device.m_strLocation, device.m_mac, false);
     m_strOutput += texts::INCOMPATIBLE;
     ++m_nFound;
     m_legacy.push_back(std::move(device));

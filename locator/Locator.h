@@ -15,9 +15,9 @@ namespace fernwick {
 // and the fields of the announcement that its reply block shows.
 struct LegacyDevice {
     std::string m_strAddress;
-    MacAddress mac{};
-    std::string location;
-    std::string description;
+    MacAddress m_mac{};
+    std::string m_strLocation;
+    std::string m_strDescription;
 
     friend bool operator==(const LegacyDevice&, const LegacyDevice&) = default;
 };

@@ -32,7 +32,7 @@ UdpEndpoint::~UdpEndpoint() {
 
 bool UdpEndpoint::Create() {
     Close();
-    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (socket < 0) {
         Failed();
         return false;

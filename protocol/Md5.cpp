@@ -125,6 +125,9 @@ void MD5Init(MD5Context& context) {
 }
 
 void MD5Update(MD5Context& context, std::span<const std::uint8_t> piece) {
+    if (piece.empty()) {
+        return;  // an empty piece may come without any bytes behind it
+    }
     std::size_t used = static_cast<std::size_t>(context.bitCount / 8 % 64);
     context.bitCount += static_cast<std::uint64_t>(piece.size()) * 8;
 

@@ -4,7 +4,7 @@
 #
 #   scripts/bench.sh                       all benchmarks
 #   scripts/bench.sh --benchmark_filter=Md5  any Google Benchmark option
-#   BENCH_CPU=3 scripts/bench.sh           pinned to CPU 3 (default 2), if taskset exists
+#   BENCH_CPU=3 scripts/bench.sh           pinned to CPU 3 (default 2), if taskset and that CPU exist
 #
 # Needs libbenchmark-dev and libssl-dev (OpenSSL is the MD5 reference) and
 # python3 for the summary. Results: build/bench/results.json.
@@ -18,8 +18,9 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2
 cmake --build "$build" -j "$(nproc)" --target fernwick_bench
 
 pin=()
-if command -v taskset >/dev/null; then
-    pin=(taskset -c "${BENCH_CPU:-2}")
+cpu="${BENCH_CPU:-2}"
+if command -v taskset >/dev/null && [ "$cpu" -lt "$(nproc)" ]; then
+    pin=(taskset -c "$cpu")
 fi
 "${pin[@]}" "$build/bench/fernwick_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true \

@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   iproute2 util-linux
   clang libclang-rt-14-dev
-  libssl-dev valgrind
+  libssl-dev valgrind python3
   xvfb xauth
 )
 

@@ -4,8 +4,11 @@
 
 #include "desktop/app/LocatorApp.h"
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+int main(int, char** argv) {
+    // Qt reads options of its own (-platform, -style, ...) from the command
+    // line; the program takes none, so Qt is given only the program's name.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     // The desktop entry that names the program and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fernwick-locator"));
     fernwick::PosixSocketsLayer sockets;

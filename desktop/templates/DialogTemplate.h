@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-// A dialog template as data: what the dialog manager of the Windows build
-// reads from the program's resources, here kept as tables beside them.
+// A dialog template as data: what a Windows dialog manager reads from a
+// program's resources, here kept as tables beside the other resources.
 // Positions and sizes are in dialog units of the dialog's font; texts are
 // UTF-8 (all of them ASCII).
 namespace fernwick::templates {

@@ -14,7 +14,9 @@ int NamedPC1(char* name, std::size_t length) {
     return 0;
 }
 
-int Failing(char*, std::size_t) {
+// As glibc does for a name that does not fit: it writes what fits, then fails.
+int FailingTooLong(char* name, std::size_t length) {
+    std::memset(name, 'n', length);
     return -1;
 }
 
@@ -39,7 +41,7 @@ TEST(SearchRequest, IsZeroButHostNameTagAndChecksum) {
 
 TEST(SearchRequest, IsFormedWithAnEmptyHostNameWhenTheQueryFails) {
     DeviceRecord record;
-    MakeSearchRequest(record, Failing);
+    MakeSearchRequest(record, FailingTooLong);
     EXPECT_EQ(record.host_name(), "");
     EXPECT_EQ(record.tag(), TOOL_TAG);
     EXPECT_TRUE(VerifyChecksum(record));
