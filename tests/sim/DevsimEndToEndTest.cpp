@@ -190,8 +190,8 @@ class DevsimEndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::RequireSandbox(test::Sandbox::Routed);
-        char pattern[] = "/tmp/devsim-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "devsim-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
         directory = pattern;
         std::ifstream example(FERNWICK_SIM_EXAMPLE);
         devices = ReadDeviceFile(example).devices;
