@@ -39,11 +39,13 @@ std::string ErrnoText() {
 }
 
 // The stop signals, delivered as readable data instead of interrupting.
+// SIGHUP among them: a closed terminal still gets the state file written.
 class StopSignals {
   public:
     StopSignals() {
         sigset_t signals;
         sigemptyset(&signals);
+        sigaddset(&signals, SIGHUP);
         sigaddset(&signals, SIGINT);
         sigaddset(&signals, SIGTERM);
         if (sigprocmask(SIG_BLOCK, &signals, nullptr) == 0) {
@@ -74,7 +76,7 @@ class Server {
     int Run() {
         StopSignals stop;
         if (stop.fd() < 0) {
-            return Fail("cannot take SIGTERM and SIGINT: " + ErrnoText());
+            return Fail("cannot take SIGTERM, SIGINT and SIGHUP: " + ErrnoText());
         }
         if (!m_socket.Bind(DEVICE_PORT)) {
             return Fail("cannot bind 0.0.0.0:" + std::to_string(DEVICE_PORT) + ": " + ErrnoText());

@@ -101,10 +101,10 @@ class RunningSimulator {
         return false;
     }
 
-    // The exit code after SIGTERM; -1 when it did not exit by itself.
-    int Stop() {
+    // The exit code after `signal`; -1 when it did not exit by itself.
+    int Stop(int signal = SIGTERM) {
         int status = 0;
-        kill(m_pid, SIGTERM);
+        kill(m_pid, signal);
         waitpid(m_pid, &status, 0);
         m_pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -255,6 +255,21 @@ TEST_F(DevsimEndToEndTest, DevicesAnswerFromTheirOwnAddressesAndTakeAConfigurati
               Hex(search) + "\n" + Hex(target.m_record) + "\n");
     std::ifstream state(simulator.Path("state.json"));
     EXPECT_EQ(ReadDeviceFile(state).devices.at(0).location, "Hall E2E");
+}
+
+TEST_F(DevsimEndToEndTest, EveryStopSignalEndsItCleanlyWithTheStateWritten) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove(directory / "ready");  // left by the run before
+        RunningSimulator simulator(directory);
+        ASSERT_TRUE(simulator.WaitReady());
+        fs::remove(directory / "state.json");  // written at start; the stop writes it again
+
+        EXPECT_EQ(simulator.Stop(signal), 0);
+        std::ifstream state(simulator.Path("state.json"));
+        ASSERT_TRUE(state) << "no state file";
+        EXPECT_EQ(ReadDeviceFile(state).devices.size(), devices.size());
+    }
 }
 
 }  // namespace
