@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "SimTestSupport.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
 
@@ -68,6 +69,7 @@ TEST(DeviceFileTest, StateReadsBackAsTheSameDevices) {
 }
 
 struct BadFile {
+    const char* name;
     const char* json;
     const char* message;  // a part of the error message
 };
@@ -87,29 +89,38 @@ TEST_P(BadFileTest, IsRefusedWithAMessageThatNamesTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
     ::testing::Values(
-        BadFile{"{", "not valid JSON"}, BadFile{R"({"devices": []})", "at least one device"},
-        BadFile{R"({"devices": [{}]})", "device 1 has no \"mac\""},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D"}]})", "\"mac\" must be six"},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "locaton": "x"}]})",
+        BadFile{"NotJson", "{", "not valid JSON"},
+        BadFile{"NoDevices", R"({"devices": []})", "at least one device"},
+        BadFile{"DeviceWithoutMac", R"({"devices": [{}]})", "device 1 has no \"mac\""},
+        BadFile{"ShortMac", R"({"devices": [{"mac": "00:1A:2B:3C:4D"}]})", "\"mac\" must be six"},
+        BadFile{"MisspeltKey", R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "locaton": "x"}]})",
                 "unknown key \"locaton\""},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E"}, {"mac": "00:1A:2B:3C:4D:5F",
+        BadFile{"BadAddressOfTheSecondDevice",
+                R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E"}, {"mac": "00:1A:2B:3C:4D:5F",
                  "ip_address": "10.77.1.256"}]})",
                 "device 2 \"ip_address\" must be an IPv4 address"},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "http_port": 65536}]})",
+        BadFile{"PortOutOfRange",
+                R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "http_port": 65536}]})",
                 "\"http_port\" must be a whole number from 0 to 65535"},
         BadFile{
+            "NameTooLong",
             R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "netbios_name": "SIXTEEN-CHARS-XX"}]})",
             "longer than 15 characters"},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "location": "日本"}]})",
+        BadFile{"TextWithoutWindows1252",
+                R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "location": "日本"}]})",
                 "Windows-1252"},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "extra_flags": 5}]})", "bits 0 and 1"},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "dhcp": 1}]})",
+        BadFile{"ExtraFlagsInTheirBits",
+                R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "extra_flags": 5}]})", "bits 0 and 1"},
+        BadFile{"DhcpNotABoolean", R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "dhcp": 1}]})",
                 "\"dhcp\" must be true or false"},
-        BadFile{R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "faults": {"slient": true}}]})",
+        BadFile{"UnknownFault",
+                R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E", "faults": {"slient": true}}]})",
                 "unknown fault"},
-        BadFile{R"({"faults": {"flood": 70000}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
+        BadFile{"FloodOutOfRange",
+                R"({"faults": {"flood": 70000}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
                 "\"faults\" has an unknown fault or an amount out of range"},
-        BadFile{R"({"device": []})", "unknown key \"device\""}));
+        BadFile{"MisspeltTopLevelKey", R"({"device": []})", "unknown key \"device\""}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace fernwick::sim
