@@ -16,27 +16,6 @@ constexpr const char* NOT_AN_ADDRESS =
     "Please enter an address of four numbers from 0 to 255 joined by dots.";
 constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
 
-// Where Windows-1252 has the capital: ASCII, the Latin-1 letters but for the
-// sign ÷, and š, œ, ž, ÿ, whose capitals lie in 0x80..0x9F. ß and µ have none.
-char UpperCase(char c) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<char>(byte - 0x20);
-    }
-    switch (byte) {
-        case 0x9A:
-            return static_cast<char>(0x8A);
-        case 0x9C:
-            return static_cast<char>(0x8C);
-        case 0x9E:
-            return static_cast<char>(0x8E);
-        case 0xFF:
-            return static_cast<char>(0x9F);
-        default:
-            return c;
-    }
-}
-
 enum class Case { AsTyped, Upper };
 
 std::optional<std::string> TypeText(std::string& control, const std::string& utf8, Case letters) {
@@ -45,7 +24,9 @@ std::optional<std::string> TypeText(std::string& control, const std::string& utf
         return NOT_WINDOWS_1252;
     }
     if (letters == Case::Upper) {
-        std::transform(bytes->begin(), bytes->end(), bytes->begin(), UpperCase);
+        std::transform(bytes->begin(), bytes->end(), bytes->begin(), [](char c) {
+            return static_cast<char>(Windows1252Upper(static_cast<std::uint8_t>(c)));
+        });
     }
     control = std::move(*bytes);
     return std::nullopt;

@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "protocol/Windows1252.h"
+
 namespace fernwick {
 namespace {
 
-// Windows-1252 capitals map to their small letters; every other byte stays.
-// The multiplication sign (0xD7) sits among the capitals but has no case.
+// Case-insensitive, as a sorted list box compares.
 std::uint8_t FoldCase(char c) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
-        return static_cast<std::uint8_t>(byte + 0x20);
-    }
-    switch (byte) {
-        case 0x8A:  // S caron
-        case 0x8C:  // OE
-        case 0x8E:  // Z caron
-            return static_cast<std::uint8_t>(byte + 0x10);
-        case 0x9F:  // Y diaeresis
-            return 0xFF;
-        default:
-            return byte;
-    }
+    return Windows1252Lower(static_cast<std::uint8_t>(c));
 }
 
 bool SortsBefore(std::string_view a, std::string_view b) {

@@ -75,6 +75,42 @@ std::optional<std::uint8_t> ToWindows1252(char32_t character) {
     return std::nullopt;
 }
 
+namespace {
+
+// Capitals and their small letters outside the two Latin-1 runs.
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 4> HIGH_PAIRS = {{
+    {0x8A, 0x9A},  // S and s caron
+    {0x8C, 0x9C},  // OE
+    {0x8E, 0x9E},  // Z and z caron
+    {0x9F, 0xFF},  // Y and y diaeresis
+}};
+
+}  // namespace
+
+std::uint8_t Windows1252Upper(std::uint8_t byte) {
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<std::uint8_t>(byte - 0x20);
+    }
+    for (const auto& [upper, lower] : HIGH_PAIRS) {
+        if (byte == lower) {
+            return upper;
+        }
+    }
+    return byte;
+}
+
+std::uint8_t Windows1252Lower(std::uint8_t byte) {
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
+        return static_cast<std::uint8_t>(byte + 0x20);
+    }
+    for (const auto& [upper, lower] : HIGH_PAIRS) {
+        if (byte == upper) {
+            return lower;
+        }
+    }
+    return byte;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -13,6 +13,12 @@ char32_t FromWindows1252(std::uint8_t byte);
 // No value for a character that has no Windows-1252 byte.
 std::optional<std::uint8_t> ToWindows1252(char32_t character);
 
+// The letter's other case, where Windows-1252 has it: ASCII, the Latin-1
+// letters (not the signs x and ÷ among them), and Š Œ Ž Ÿ, whose pairs lie in
+// 0x80..0x9F. Every other byte, ß and µ included, stays as it is.
+std::uint8_t Windows1252Upper(std::uint8_t byte);
+std::uint8_t Windows1252Lower(std::uint8_t byte);
+
 std::string Windows1252ToUtf8(std::string_view bytes);
 // No value when `utf8` is not valid UTF-8 or holds a character without a byte.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);

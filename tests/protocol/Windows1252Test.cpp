@@ -33,5 +33,21 @@ TEST(Windows1252, RefusesCharactersWithoutAByteAndBrokenUtf8) {
     EXPECT_FALSE(ToWindows1252(0x0100).has_value());
 }
 
+TEST(Windows1252, ChangesTheCaseOfLettersOnly) {
+    const std::pair<std::uint8_t, std::uint8_t> pairs[] = {
+        {'A', 'a'},   {'Z', 'z'},   {0xC0, 0xE0}, {0xDE, 0xFE},  // A, Z, À, Þ
+        {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF},  // Š, Œ, Ž, Ÿ
+    };
+    for (const auto& [upper, lower] : pairs) {
+        EXPECT_EQ(Windows1252Upper(lower), upper) << int{lower};
+        EXPECT_EQ(Windows1252Lower(upper), lower) << int{upper};
+    }
+    const std::uint8_t caseless[] = {0x31, 0x2D, 0xD7, 0xF7, 0xDF, 0xB5, 0x80};  // 1 - × ÷ ß µ €
+    for (const std::uint8_t byte : caseless) {  // 1 - × ÷ ß µ €
+        EXPECT_EQ(Windows1252Upper(byte), byte) << int{byte};
+        EXPECT_EQ(Windows1252Lower(byte), byte) << int{byte};
+    }
+}
+
 }  // namespace
 }  // namespace fernwick
