@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 
 #include "desktop/toolkit/Windows1252Text.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
@@ -18,12 +19,13 @@ bool IsAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// By the code page's own case pairs, so that a letter only becomes a capital
+// the devices' character set has ('ß' and 'µ' have none).
 void ConvertToUpperCase(QString& text) {
     for (QChar& c : text) {
-        const QChar upper = c.toUpper();
-        // 'ß' and 'µ' have no capital among the code page's characters.
-        if (QStringToWindows1252(QStringView(&upper, 1))) {
-            c = upper;
+        if (const auto bytes = QStringToWindows1252(QStringView(&c, 1))) {
+            const auto upper = Windows1252Upper(static_cast<std::uint8_t>((*bytes)[0]));
+            c = QChar(static_cast<char16_t>(FromWindows1252(upper)));
         }
     }
 }
