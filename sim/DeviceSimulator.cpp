@@ -1,19 +1,21 @@
 #include "sim/DeviceSimulator.h"
 
 #include "protocol/MacText.h"
+#include "sim/LogText.h"
 #include "sim/ToolRequest.h"
 
 namespace fernwick::sim {
 namespace {
 
+// Never the digest: with the nonce and the user name beside it, it would let
+// a reader of the log guess the password offline.
 void LogRequest(std::ostream& log, const DeviceRecord& request, std::string_view sender) {
     log << LOG_PREFIX;
     if (request.opcode() == OP_SEARCH) {
-        log << "search from " << sender << " (host " << request.host_name() << ")\n";
+        log << "search from " << sender << " (host " << LogText(request.host_name()) << ")\n";
     } else if (request.opcode() == OP_CONFIGURE) {
         log << "configure " << FormatMac(request.mac()) << " from " << sender << ", user "
-            << request.user_name() << ", nonce " << request.nonce() << ", digest "
-            << request.digest() << "\n";
+            << LogText(request.user_name()) << ", nonce " << LogText(request.nonce()) << "\n";
     } else {
         log << "request with opcode " << unsigned{request.opcode()} << " from " << sender << "\n";
     }

@@ -24,7 +24,8 @@ struct HandledRequest {
 
 // Many devices behind one port: hands every tool request to each device and
 // turns their answers, with the faults in force, into the datagrams to send.
-// Logs one line per request and per answer; never a password.
+// Logs one line per request and per answer; never a password or a digest,
+// and the request's texts with their control characters escaped.
 class DeviceSimulator {
   public:
     DeviceSimulator(std::vector<DeviceSettings> devices, Faults globalFaults, NonceSource& nonces,

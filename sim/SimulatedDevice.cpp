@@ -5,6 +5,7 @@
 #include "protocol/Digest.h"
 #include "protocol/TextField.h"
 #include "sim/Announcement.h"
+#include "sim/LogText.h"
 
 namespace fernwick::sim {
 namespace {
@@ -65,8 +66,8 @@ DeviceAnswer SimulatedDevice::AnswerConfigure(const DeviceRecord& request) {
     DeviceRecord reply = request;
     if (!AcceptsDigest(request)) {
         WriteText(reply.bytes(), rec::digest, "");  // an empty digest refuses
-        return {Sealed(reply), "wrong digest " + request.digest() + " over nonce " +
-                                   request.nonce() + ", expected nonce " + m_nonce};
+        return {Sealed(reply), "wrong digest over nonce " + LogText(request.nonce()) +
+                                   ", expected nonce " + m_nonce};
     }
     if (m_negotiationsLeft > 0) {
         --m_negotiationsLeft;

@@ -11,7 +11,7 @@
 namespace fernwick::sim {
 
 // What a device sends in answer to one request, before any fault, and a few
-// words on it for the log.
+// words on it for the log (texts of the request escaped, see LogText).
 struct DeviceAnswer {
     Datagram bytes;
     std::string note;

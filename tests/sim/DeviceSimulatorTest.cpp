@@ -66,6 +66,29 @@ TEST_F(DeviceSimulatorTest, OnlyTheAddressedDeviceAnswersAConfigureRequestAndTak
     EXPECT_EQ(settings[0].location, "Hall A");
     EXPECT_EQ(settings[1].location, "Hall C");
     EXPECT_EQ(log.str().find("hall-b"), std::string::npos) << "the log shows a password";
+    EXPECT_EQ(log.str().find(request.m_record.digest()), std::string::npos)
+        << "the log shows a digest";
+}
+
+// Texts from the network reach the log only with their controls escaped: a
+// request can neither drive the terminal nor forge a log line.
+TEST_F(DeviceSimulatorTest, LogsTheTextsOfARequestWithTheirControlsEscaped) {
+    DeviceRecord search = test::SearchRequest();
+    search.set_host_name("PC\x1b[2J\n");
+    StampChecksum(search);
+    const Datagram answer = Handle(search).replies[0].bytes;
+    const DeviceEntry refused = test::ConfigureRequest(
+        answer, "ad\rmin", "hall-a", [](DeviceRecord& r) { r.set_nonce("nonce\x9d"); });
+    Handle(refused.m_record);
+
+    const std::string text = log.str();
+    EXPECT_NE(text.find("(host PC\\x1b[2J\\x0a)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("user ad\\x0dmin, nonce nonce\\x9d\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("wrong digest over nonce nonce\\x9d,"), std::string::npos) << text;
+    EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+    })) << text;
 }
 
 DeviceRecord Stamped(DeviceRecord record) {

@@ -114,6 +114,7 @@ TEST_P(RefusalTest, AnswersWithTheRequestButAnEmptyDigestAndKeepsItsParameters) 
                            refusal.bytes().begin() + rec::digest.offset + 1));
     EXPECT_FALSE(answer.configured);
     EXPECT_EQ(device.settings(), test::Gateway());
+    EXPECT_EQ(answer.note.find(request.m_record.digest()), std::string::npos) << answer.note;
 }
 
 INSTANTIATE_TEST_SUITE_P(Digests, RefusalTest,
