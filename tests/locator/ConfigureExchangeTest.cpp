@@ -227,5 +227,28 @@ TEST_F(ConfigureTest, ASecondConfigureStartsFromTheNewSearchAnswerWithAnEmptyPas
     EXPECT_EQ(window.editedEntry->m_strPassword, "");
 }
 
+TEST_F(ConfigureTest, BothExchangesTakeTheirStepsInOrder) {
+    using Events = std::vector<std::string>;
+    socket.log = &window.events;
+    locator.OnSearch();
+    EXPECT_EQ(window.events, (Events{"caption Stop", "disable configure", "show", "send",
+                                     "progress 0", "start tick"}));
+    Answer(Device(1), "10.77.1.1");
+    RunToCompletion();
+    const Events last(window.events.end() - 8, window.events.end());
+    EXPECT_EQ(last, (Events{"progress 96", "progress 98", "show", "stop tick", "caption Search",
+                            "enable search", "enable configure", "progress 100"}));
+
+    window.events.clear();
+    locator.OnConfigure();
+    EXPECT_EQ(window.events, (Events{"send", "disable search", "disable configure", "show",
+                                     "progress 0", "start tick"}));
+    window.events.clear();
+    Answer(Echo(), "10.77.1.1");
+    Tick();
+    EXPECT_EQ(window.events, (Events{"show", "show", "stop tick", "caption Search", "enable search",
+                                     "progress 100"}));
+}
+
 }  // namespace
 }  // namespace fernwick::test

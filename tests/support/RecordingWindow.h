@@ -13,16 +13,35 @@ namespace fernwick::test {
 // dialogs as the test says.
 class RecordingWindow : public LocatorWindow {
   public:
-    void SetSearchCaption(std::string_view caption) override { searchCaption = caption; }
-    void EnableSearch(bool enable) override { searchEnabled = enable; }
-    void EnableConfigure(bool enable) override { configureEnabled = enable; }
+    void SetSearchCaption(std::string_view caption) override {
+        searchCaption = caption;
+        events.push_back("caption " + searchCaption);
+    }
+    void EnableSearch(bool enable) override {
+        searchEnabled = enable;
+        events.push_back(enable ? "enable search" : "disable search");
+    }
+    void EnableConfigure(bool enable) override {
+        configureEnabled = enable;
+        events.push_back(enable ? "enable configure" : "disable configure");
+    }
     void ShowTranscript(const std::string& transcript) override {
         shown = transcript;
         ++showCount;
+        events.push_back("show");
     }
-    void SetProgress(int position) override { progress.push_back(position); }
-    void StartTick() override { ticking = true; }
-    void StopTick() override { ticking = false; }
+    void SetProgress(int position) override {
+        progress.push_back(position);
+        events.push_back("progress " + std::to_string(position));
+    }
+    void StartTick() override {
+        ticking = true;
+        events.push_back("start tick");
+    }
+    void StopTick() override {
+        ticking = false;
+        events.push_back("stop tick");
+    }
 
     std::optional<std::size_t> ChooseDevice(const std::vector<std::string>& labels) override {
         offeredLabels = labels;
@@ -35,6 +54,9 @@ class RecordingWindow : public LocatorWindow {
         return edit ? edit(entry) : std::nullopt;
     }
 
+    // Every window operation in order, with what the socket did between them
+    // when a ScriptedEndpoint is given this log.
+    std::vector<std::string> events;
     std::string searchCaption = "Search";
     bool searchEnabled = true;
     bool configureEnabled = true;

@@ -63,6 +63,9 @@ class ScriptedEndpoint : public DatagramEndpoint {
             return Fail(m_sendError);
         }
         m_sent.push_back({{datagram.begin(), datagram.end()}, "255.255.255.255", port});
+        if (log != nullptr) {
+            log->push_back("send");
+        }
         return static_cast<int>(datagram.size());
     }
 
@@ -77,6 +80,8 @@ class ScriptedEndpoint : public DatagramEndpoint {
     void FailEverything() { m_failAll = true; }
 
     const std::vector<Datagram>& Sent() const { return m_sent; }
+    // Where each datagram sent is noted, beside the window's operations.
+    std::vector<std::string>* log = nullptr;
     std::size_t Pending() const { return m_pending.size(); }
     int ReceiveCalls() const { return m_receiveCalls; }
     int BroadcastCalls() const { return m_broadcastCalls; }
