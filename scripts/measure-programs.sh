@@ -132,16 +132,26 @@ say ""
 say "The idle window, after its first search:"
 setpriv --pdeathsig KILL -- "$LOCATOR" >/dev/null 2>&1 &
 window=$!
-sleep "$FIRST_SEARCH_SECONDS"
+# The same count while the first search runs shows what a ticking window costs.
+sleep 1
+searching_before=$(switches "$window")
+sleep 3
+searching=$(($(switches "$window") - searching_before))
+sleep $((FIRST_SEARCH_SECONDS - 4))
 ticks_before=$(cpu_ticks "$window")
 switches_before=$(switches "$window")
 sleep "$IDLE_SECONDS"
 ticks=$(($(cpu_ticks "$window") - ticks_before))
 woken=$(($(switches "$window") - switches_before))
-timeout -s INT "$IDLE_SECONDS" strace -f -c -o "$WORK/strace" -p "$window" 2>/dev/null || true
+threads=$(ls "/proc/$window/task" | wc -l)
+# strace -c writes nothing at all when it counted no call: its own report of
+# the attachment tells that from a failure.
+timeout -s INT "$IDLE_SECONDS" strace -f -c -o "$WORK/strace" -p "$window" 2>"$WORK/strace.err" || true
+grep -q "Process $window attached" "$WORK/strace.err" || fail "strace could not attach: $(cat "$WORK/strace.err")"
 calls=$(awk '$NF == "total" { print $4 }' "$WORK/strace")
 kill "$window"
+say "  (while its first search ran: $searching context switches in 3 s)"
 say "  CPU time over ${IDLE_SECONDS} s: $((ticks * 1000 / $(getconf CLK_TCK))) ms ($ticks clock ticks)"
-say "  context switches (wake-ups) over ${IDLE_SECONDS} s, all threads: $woken"
+say "  context switches (wake-ups) over ${IDLE_SECONDS} s, all $threads threads: $woken"
 say "  system calls over ${IDLE_SECONDS} further s (strace -f -c -p): ${calls:-0}"
-sed -n '3,$p' "$WORK/strace" | tee -a "$SUMMARY"
+sed -n '3,$p' "$WORK/strace" | tee -a "$SUMMARY"  # the calls, if any
