@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "devsim/DevsimOptions.h"
+#include "devsim/NetworkInterfaces.h"
 #include "devsim/ServeLoop.h"
 #include "sim/DeviceSimulator.h"
 #include "sim/NonceSource.h"
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
     }
     const DevsimOptions& options = std::get<DevsimOptions>(parsed);
     try {
+        // Before anything is bound or sent: never on a network with real locators.
+        if (const auto refusal = RefusalToRun(NetworkInterfaces())) {
+            std::cerr << LOG_PREFIX << *refusal << "\n";
+            return 1;
+        }
         Simulation simulation = LoadSimulation(options);
         std::cerr << LOG_PREFIX << simulation.devices.size() << " device(s)\n";
         RandomNonceSource nonces;
