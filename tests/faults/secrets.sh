@@ -14,7 +14,7 @@ printf '%s\n' "$PASSWORD" >"$WORK/password"
 # run_watched NAME ARGS...: run, keeping in NAME.cmdline and NAME.environ
 # what /proc shows of the running fernwick while its search goes on.
 run_watched() {
-  local name=$1 job pid= ticks=0
+  local name=$1 job pid='' ticks=0
   shift
   # The wrapper leaves its pid, which stays fernwick's once it executes it.
   (
@@ -53,7 +53,7 @@ done
 
 # text_at HEX OFFSET WIDTH: the text in that field of a captured datagram.
 text_at() {
-  local field=${1:$(($2 * 2)):$(($3 * 2))} text= i
+  local field=${1:$(($2 * 2)):$(($3 * 2))} text='' i
   for ((i = 0; i < ${#field}; i += 2)); do
     [ "${field:i:2}" != 00 ] || break
     text+=$(printf '%b' "\\x${field:i:2}")
