@@ -28,6 +28,10 @@
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
+  for tool in /usr/bin/time strace; do
+    command -v "$tool" >/dev/null ||
+      { echo "measure-programs: needs $tool (Debian packages time and strace)" >&2; exit 1; }
+  done
   cd "$(dirname "$0")/.."
   cmake --preset release -DFERNWICK_BUILD_BENCHMARKS=ON >/dev/null
   cmake --build build/release -j "$(nproc)" --target fernwick fernwick-devsim fernwick-locator \

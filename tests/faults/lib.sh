@@ -9,6 +9,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 FAULTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# require_tool PROGRAM PACKAGE: a tool the scenario cannot do without. Missing,
+# it fails the scenario rather than skip it, so that no check goes unseen.
+require_tool() {
+  command -v "$1" >/dev/null || fail "needs $1, from the Debian package $2 (scripts/install-deps.sh)"
+}
+
 # start_devsim_on FILE OPTION...: start_devsim on the devices of FILE in place
 # of the end-to-end scenarios' own, which it finds as $E2E/devices.json.
 start_devsim_on() {
@@ -39,6 +45,7 @@ run_under() {
 run_measured() {
   local name=$1 seconds
   shift
+  require_tool /usr/bin/time time
   run_under "$name" /usr/bin/time -f '%e %M' -o "$WORK/$name.time" -- "$@"
   # The last line: a failing command has a line of its own before it.
   read -r seconds MAX_RSS_KB < <(tail -n 1 "$WORK/$name.time")

@@ -5,6 +5,7 @@
 # descriptor before main. strace fails the call itself.)
 source "$(dirname "$0")/lib.sh"
 require_sandbox routed
+require_tool strace strace
 start_devsim --capture "$WORK/capture"
 
 started=$(date +%s%N)

@@ -4,6 +4,7 @@
 # plain one and runs this inside the sandbox.
 source "$(dirname "$0")/lib.sh"
 require_sandbox routed
+require_tool valgrind valgrind
 start_devsim
 
 # Its errors exit with 99, apart from the statuses of fernwick itself.
