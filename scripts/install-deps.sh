@@ -11,6 +11,7 @@ packages=(
   iproute2 util-linux
   clang libclang-rt-14-dev
   libssl-dev valgrind python3
+  time strace
   xvfb xauth
 )
 
