@@ -10,6 +10,7 @@
 #include "cli/TickClock.h"
 #include "net/SocketsStartup.h"
 #include "net/UdpEndpoint.h"
+#include "res/ProgramTexts.h"
 
 namespace fernwick {
 namespace {
@@ -59,7 +60,7 @@ int Run(int argc, const char* const argv[]) {
         return *status;
     }
     if (!StartSockets()) {
-        std::cerr << "Windows sockets initialization failed.\n";
+        std::cerr << IDP_SOCKETS_INIT_FAILED << '\n';
         return EXIT_USAGE;
     }
     UdpEndpoint socket;

@@ -4,12 +4,11 @@
 #include <memory>
 
 #include "net/SocketsStartup.h"
+#include "res/ProgramTexts.h"
 
 namespace fernwick {
 
 class CLocatorDlg;
-
-inline constexpr char IDP_SOCKETS_INIT_FAILED[] = "Windows sockets initialization failed.";
 
 // The program's frame: starts the sockets layer, then runs the main window
 // modally until it closes. A QApplication must exist.
