@@ -120,6 +120,23 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string Windows1252ToEscapedUtf8(std::string_view bytes) {
+    constexpr std::string_view HEX = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const char32_t c = FromWindows1252(static_cast<std::uint8_t>(b));
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 0x0FU];
+        } else {
+            AppendUtf8(out, c);
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
     std::string out;
     for (std::size_t pos = 0; pos < utf8.size();) {

@@ -20,6 +20,11 @@ std::uint8_t Windows1252Upper(std::uint8_t byte);
 std::uint8_t Windows1252Lower(std::uint8_t byte);
 
 std::string Windows1252ToUtf8(std::string_view bytes);
+// The same, fit for a terminal or a log: every control character (C0, DEL and
+// C1, judged after the conversion) is written as "\x" and two lower-case hex
+// digits, so that no text from a device can move the cursor or recolour the
+// screen.
+std::string Windows1252ToEscapedUtf8(std::string_view bytes);
 // No value when `utf8` is not valid UTF-8 or holds a character without a byte.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 
