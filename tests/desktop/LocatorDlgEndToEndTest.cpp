@@ -1,17 +1,10 @@
 // The main window on its own UDP endpoint against fernwick-devsim. Both
 // broadcast, so this runs only inside the private network namespace of
 // netns-sandbox.sh, with the example devices at 10.77.1.1 to 10.77.1.3.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <QPushButton>
 
@@ -22,72 +15,15 @@
 #include "desktop/windows/ConfigDlg.h"
 #include "desktop/windows/LocatorDlg.h"
 #include "desktop/windows/SelectDeviceDlg.h"
+#include "support/DevsimProcess.h"
 #include "support/Sandbox.h"
-
-extern char** environ;
+#include "support/TempDirectory.h"
 
 namespace fernwick {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Bounds that only keep a broken run from hanging: an exchange takes 5 s.
-constexpr int START_BOUND_MS = 10000;
+// A bound that only keeps a broken run from hanging: an exchange takes 5 s.
 constexpr int EXCHANGE_BOUND_MS = 20000;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// fernwick-devsim with the example devices, as a child process; ready once its
-// ready file says so, stopped with SIGTERM, which writes its state file.
-class Simulator {
-  public:
-    explicit Simulator(const fs::path& directory)
-        : m_ready(directory / "ready"), m_state(directory / "state.json") {
-        std::vector<std::string> arguments = {
-            FERNWICK_DEVSIM,  "--config",     FERNWICK_SIM_EXAMPLE, "--ready-file",
-            m_ready.string(), "--state-file", m_state.string()};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, FERNWICK_DEVSIM, nullptr, nullptr, argv.data(), environ) != 0) {
-            m_pid = -1;
-        }
-    }
-    ~Simulator() { Stop(); }
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
-
-    bool WaitReady() const {
-        return m_pid > 0 &&
-               QTest::qWaitFor(
-                   [this] { return ReadFile(m_ready).find("bound to") != std::string::npos; },
-                   START_BOUND_MS);
-    }
-
-    // The devices' parameters as they stand at the end.
-    std::string StopAndReadState() {
-        Stop();
-        return ReadFile(m_state);
-    }
-
-  private:
-    void Stop() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
-        }
-    }
-
-    fs::path m_ready;
-    fs::path m_state;
-    pid_t m_pid = -1;
-};
 
 bool Completes(const CLocatorDlg& window) {
     return QTest::qWaitFor([&] { return !window.Ticking(); }, EXCHANGE_BOUND_MS);
@@ -100,10 +36,8 @@ class LocatorDlgOverSockets : public testing::Test {
 };
 
 TEST_F(LocatorDlgOverSockets, FindsTheExampleDevicesAndConfiguresOneThroughANegotiation) {
-    const fs::path directory =
-        fs::temp_directory_path() / ("fernwick-window-e2e-" + std::to_string(getpid()));
-    fs::create_directories(directory);
-    Simulator simulator(directory);
+    const test::TempDirectory directory("fernwick-window-e2e");
+    test::DevsimProcess simulator(directory.path(), {"--config", FERNWICK_SIM_EXAMPLE});
     ASSERT_TRUE(simulator.WaitReady());
 
     CLocatorDlg window;
@@ -146,8 +80,8 @@ TEST_F(LocatorDlgOverSockets, FindsTheExampleDevicesAndConfiguresOneThroughANego
     EXPECT_EQ(configured, "Sending new configuration to remote device, please wait.\r\n\r\n" +
                               reply + "    << OK: Negotiation in progress >>\r\n\r\n" + reply +
                               "    << OK: Device succesfully configured>>\r\n\r\nDone.\r\n");
-    EXPECT_NE(simulator.StopAndReadState().find("Hall C"), std::string::npos);
-    fs::remove_all(directory);
+    simulator.Stop();  // writes the devices' parameters as they stand at the end
+    EXPECT_NE(simulator.ReadFile("state.json").find("Hall C"), std::string::npos);
 }
 
 }  // namespace

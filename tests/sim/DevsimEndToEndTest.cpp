@@ -5,9 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,7 +17,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "protocol/Classify.h"
@@ -28,9 +25,9 @@
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
 #include "sim/DeviceFile.h"
+#include "support/DevsimProcess.h"
 #include "support/Sandbox.h"
-
-extern char** environ;
+#include "support/TempDirectory.h"
 
 namespace fernwick::sim {
 namespace {
@@ -38,14 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Bounds that only keep a broken run from hanging; a healthy one takes far less.
-constexpr auto START_BOUND = 10s;
+// A bound that only keeps a broken run from hanging; a healthy one takes far less.
 constexpr auto ANSWER_BOUND = 5s;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::string Hex(const DeviceRecord& record) {
     constexpr char HEX[] = "0123456789abcdef";
@@ -57,63 +48,11 @@ std::string Hex(const DeviceRecord& record) {
     return text;
 }
 
-// The simulator as a child process: started with the example devices, ready
-// once its ready file appears, stopped with SIGTERM.
-class RunningSimulator {
-  public:
-    explicit RunningSimulator(const fs::path& directory) : m_directory(directory) {
-        std::vector<std::string> arguments = {
-            FERNWICK_DEVSIM,    "--config",    FERNWICK_SIM_EXAMPLE,
-            "--ready-file",     Path("ready"), "--state-file",
-            Path("state.json"), "--capture",   Path("capture.hex")};
-        std::vector<char*> argv;
-        for (auto& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, FERNWICK_DEVSIM, nullptr, nullptr, argv.data(), environ) != 0) {
-            m_pid = -1;
-        }
-    }
-    ~RunningSimulator() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    RunningSimulator(const RunningSimulator&) = delete;
-    RunningSimulator& operator=(const RunningSimulator&) = delete;
-
-    std::string Path(const char* name) const { return (m_directory / name).string(); }
-
-    bool WaitReady() {
-        const auto bound = std::chrono::steady_clock::now() + START_BOUND;
-        while (m_pid > 0 && std::chrono::steady_clock::now() < bound) {
-            if (ReadFile(Path("ready")).find("bound to 0.0.0.0:9999") != std::string::npos) {
-                return true;
-            }
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;  // ended before it was ready
-                return false;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-
-    // The exit code after `signal`; -1 when it did not exit by itself.
-    int Stop(int signal = SIGTERM) {
-        int status = 0;
-        kill(m_pid, signal);
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-  private:
-    fs::path m_directory;
-    pid_t m_pid = -1;
-};
+// The example devices, every datagram they receive captured in capture.hex.
+std::vector<std::string> ExampleArguments(const test::TempDirectory& directory) {
+    return {"--config", FERNWICK_SIM_EXAMPLE, "--capture",
+            (directory.path() / "capture.hex").string()};
+}
 
 struct Answer {
     std::vector<std::uint8_t> bytes;
@@ -190,24 +129,16 @@ class DevsimEndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::RequireSandbox(test::Sandbox::Routed);
-        std::string pattern = (fs::temp_directory_path() / "devsim-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
-        directory = pattern;
         std::ifstream example(FERNWICK_SIM_EXAMPLE);
         devices = ReadDeviceFile(example).devices;
     }
-    void TearDown() override {
-        if (!directory.empty()) {
-            fs::remove_all(directory);
-        }
-    }
 
-    fs::path directory;
     std::vector<DeviceSettings> devices;
 };
 
 TEST_F(DevsimEndToEndTest, DevicesAnswerFromTheirOwnAddressesAndTakeAConfiguration) {
-    RunningSimulator simulator(directory);
+    const test::TempDirectory directory("devsim-e2e");
+    test::DevsimProcess simulator(directory.path(), ExampleArguments(directory));
     ASSERT_TRUE(simulator.WaitReady());
     ToolSocket tool;
     ASSERT_TRUE(tool.ready());
@@ -251,19 +182,18 @@ TEST_F(DevsimEndToEndTest, DevicesAnswerFromTheirOwnAddressesAndTakeAConfigurati
         target.m_record));
 
     EXPECT_EQ(simulator.Stop(), 0);
-    EXPECT_EQ(ReadFile(simulator.Path("capture.hex")),
-              Hex(search) + "\n" + Hex(target.m_record) + "\n");
+    EXPECT_EQ(simulator.ReadFile("capture.hex"), Hex(search) + "\n" + Hex(target.m_record) + "\n");
     std::ifstream state(simulator.Path("state.json"));
     EXPECT_EQ(ReadDeviceFile(state).devices.at(0).location, "Hall E2E");
 }
 
 TEST_F(DevsimEndToEndTest, EveryStopSignalEndsItCleanlyWithTheStateWritten) {
+    const test::TempDirectory directory("devsim-e2e");
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        fs::remove(directory / "ready");  // left by the run before
-        RunningSimulator simulator(directory);
+        test::DevsimProcess simulator(directory.path(), ExampleArguments(directory));
         ASSERT_TRUE(simulator.WaitReady());
-        fs::remove(directory / "state.json");  // written at start; the stop writes it again
+        fs::remove(simulator.Path("state.json"));  // written at start; the stop writes it again
 
         EXPECT_EQ(simulator.Stop(signal), 0);
         std::ifstream state(simulator.Path("state.json"));
