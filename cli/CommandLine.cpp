@@ -106,10 +106,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
         }
     }
     if (passwordStdin) {
-        configure.passwordSource = PasswordSource::Stdin;
+        configure.password.source = PasswordSource::Stdin;
     } else if (fromFile->count() > 0) {
-        configure.passwordSource = PasswordSource::File;
-        configure.passwordFile = passwordFile;
+        configure.password = {PasswordSource::File, passwordFile};
     }
     return configure;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/ConfigInput.h"
 #include "cli/ExitStatus.h"
+#include "cli/PasswordInput.h"
 #include "protocol/DeviceRecord.h"
 
 namespace fernwick {
@@ -18,15 +19,11 @@ struct SearchCommand {
     friend bool operator==(const SearchCommand&, const SearchCommand&) = default;
 };
 
-// Where the password comes from; never from the command line itself.
-enum class PasswordSource { Terminal, Stdin, File };
-
 // `fernwick configure MAC [options]`
 struct ConfigureCommand {
     MacAddress mac{};
     std::vector<FieldInput> inputs;  // the field options given, in FieldOptions order
-    PasswordSource passwordSource = PasswordSource::Terminal;
-    std::string passwordFile;
+    PasswordChoice password;
 
     friend bool operator==(const ConfigureCommand&, const ConfigureCommand&) = default;
 };

@@ -4,11 +4,20 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+
+#include "cli/FieldOptions.h"
 
 namespace fernwick {
 namespace {
+
+constexpr const char* NO_PASSWORD =
+    "No password given, and no terminal to ask for it on: use --password-stdin or "
+    "--password-file.";
 
 // The signals that may end the program while echo is off.
 constexpr std::array<int, 4> ENDING_SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -22,6 +31,28 @@ void RestoreTerminalAndRaise(int signal) {
 }
 
 }  // namespace
+
+std::variant<FieldInput, std::string> ReadPassword(const PasswordChoice& choice, std::istream& in,
+                                                   const TerminalPrompt& prompt) {
+    switch (choice.source) {
+        case PasswordSource::Stdin:
+            return FieldInput{ConfigField::Password, "--password-stdin", FirstLine(in)};
+        case PasswordSource::File: {
+            std::ifstream file(choice.file);
+            if (!file) {
+                return "--password-file: cannot read " + choice.file + ": " + std::strerror(errno);
+            }
+            return FieldInput{ConfigField::Password, "--password-file", FirstLine(file)};
+        }
+        case PasswordSource::Terminal:
+            break;
+    }
+    if (auto typed = prompt()) {
+        return FieldInput{ConfigField::Password,
+                          std::string(FieldOptionName(ConfigField::Password)), std::move(*typed)};
+    }
+    return NO_PASSWORD;
+}
 
 std::string FirstLine(std::istream& in) {
     // Bounded, so that --password-file /dev/zero cannot take all memory; the

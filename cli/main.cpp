@@ -1,7 +1,6 @@
 // fernwick: the locator's search and configuration on the command line.
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include "cli/CommandLine.h"
@@ -15,37 +14,13 @@
 namespace fernwick {
 namespace {
 
-// The password as typed into the dialog's password field, or why there is none.
-std::variant<FieldInput, std::string> ReadPassword(const ConfigureCommand& command) {
-    switch (command.passwordSource) {
-        case PasswordSource::Stdin:
-            return FieldInput{ConfigField::Password, "--password-stdin", FirstLine(std::cin)};
-        case PasswordSource::File: {
-            std::ifstream file(command.passwordFile);
-            if (!file) {
-                return "--password-file: cannot read " + command.passwordFile + ": " +
-                       std::strerror(errno);
-            }
-            return FieldInput{ConfigField::Password, "--password-file", FirstLine(file)};
-        }
-        case PasswordSource::Terminal:
-            if (auto typed = PromptForPassword()) {
-                return FieldInput{ConfigField::Password, "password", std::move(*typed)};
-            }
-            return std::string(
-                "No password given, and no terminal to ask for it on: use --password-stdin or "
-                "--password-file.");
-    }
-    return std::string();
-}
-
 int Configure(ConfigureCommand command, DatagramEndpoint& socket, const TickPace& pace) {
     // Before the password is asked for, so that nobody types it in vain.
     if (const auto refusal = CheckInputs(command.inputs)) {
         std::cerr << *refusal << '\n';
         return EXIT_USAGE;
     }
-    auto password = ReadPassword(command);
+    auto password = ReadPassword(command.password, std::cin, PromptForPassword);
     if (auto* why = std::get_if<std::string>(&password)) {
         std::cerr << *why << '\n';
         return EXIT_USAGE;

@@ -42,19 +42,18 @@ TEST(CommandLine, ConfigureTakesTheFieldOptionsInTheOrderOfTheScreen) {
                        {ConfigField::UseDhcp, "--dhcp", "off"},
                        {ConfigField::ModbusPort, "--modbus-port", "1502"},
                        {ConfigField::UserName, "--user", "admin"}};
-    expected.passwordSource = PasswordSource::Stdin;
+    expected.password.source = PasswordSource::Stdin;
     EXPECT_EQ(std::get<ConfigureCommand>(parsed.command), expected);
 }
 
 TEST(CommandLine, ThePasswordComesFromAFileStdinOrTheTerminal) {
     const auto fromFile = std::get<ConfigureCommand>(
         Parse({"configure", "00:1A:2B:3C:4D:5E", "--password-file", "/run/pw"}).command);
-    EXPECT_EQ(fromFile.passwordSource, PasswordSource::File);
-    EXPECT_EQ(fromFile.passwordFile, "/run/pw");
+    EXPECT_EQ(fromFile.password, (PasswordChoice{PasswordSource::File, "/run/pw"}));
     EXPECT_TRUE(fromFile.inputs.empty());
-    EXPECT_EQ(std::get<ConfigureCommand>(Parse({"configure", "00:1A:2B:3C:4D:5E"}).command)
-                  .passwordSource,
-              PasswordSource::Terminal);
+    EXPECT_EQ(
+        std::get<ConfigureCommand>(Parse({"configure", "00:1A:2B:3C:4D:5E"}).command).password,
+        PasswordChoice{});
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
