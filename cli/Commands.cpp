@@ -30,6 +30,15 @@ void ReportMissing(const Locator& locator, const MacAddress& mac, std::ostream& 
     }
 }
 
+// CheckInputs, with its refusal on `err`.
+bool RefusedBeforeSearch(const std::vector<FieldInput>& inputs, std::ostream& err) {
+    const auto refusal = CheckInputs(inputs);
+    if (refusal) {
+        err << *refusal << '\n';
+    }
+    return refusal.has_value();
+}
+
 }  // namespace
 
 ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, bool json, std::ostream& out) {
@@ -45,12 +54,29 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, bool json, 
 }
 
 ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const MacAddress& mac,
-                        const std::vector<FieldInput>& inputs, std::ostream& out,
-                        std::ostream& err) {
-    if (const auto refusal = CheckInputs(inputs)) {
-        err << *refusal << '\n';
+                        std::vector<FieldInput> options, const PasswordReader& readPassword,
+                        std::ostream& out, std::ostream& err) {
+    // The configuration dialog's rules (ConfirmDialog) run twice, for two
+    // reasons. Here, before anything is sent, on the inputs alone, whatever
+    // the device (CheckInputs): each input once, the options before the
+    // password is asked for so that nobody types it in vain. After the
+    // search, on the device's own record with the inputs typed in
+    // (ConsoleWindow::EditEntry), where a text of the device's that OK
+    // refuses still stops the configuration.
+    if (RefusedBeforeSearch(options, err)) {
         return EXIT_USAGE;
     }
+    auto password = readPassword();
+    if (const auto* why = std::get_if<std::string>(&password)) {
+        err << *why << '\n';
+        return EXIT_USAGE;
+    }
+    std::vector<FieldInput> inputs = std::move(options);
+    inputs.push_back(std::get<FieldInput>(std::move(password)));
+    if (RefusedBeforeSearch({inputs.back()}, err)) {
+        return EXIT_USAGE;
+    }
+
     ConsoleWindow window(out);
     Locator locator(window, socket);
     locator.OnSearch();

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/ConfigInput.h"
@@ -19,14 +21,19 @@ using TickPace = std::function<void()>;
 // with `json`, instead, SearchJson of what it found once it ends.
 ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, bool json, std::ostream& out);
 
-// Checks `inputs` (the password's among them) before anything is sent, then
-// searches, picks the device with `mac`, types `inputs` into the
-// configuration dialog on its search answer and runs the configuration
-// exchange. Both transcripts go to `out`, a refusal to `err` (EXIT_USAGE:
-// the configuration is not sent); a MAC that did not answer, or answered as
-// an incompatible device, is refused the same way.
+// Reads the password, as typed into the configuration dialog's password
+// field; or the usage error that says why there is none.
+using PasswordReader = std::function<std::variant<FieldInput, std::string>()>;
+
+// Checks `options`, reads the password with `readPassword` and checks it too,
+// all before anything is sent; then searches, picks the device with `mac`,
+// types `options` and the password into the configuration dialog on its
+// search answer and runs the configuration exchange. Both transcripts go to
+// `out`, a refusal to `err` (EXIT_USAGE: the configuration is not sent); a
+// MAC that did not answer, or answered as an incompatible device, is refused
+// the same way, and so is a text of the device's own that the dialog refuses.
 ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const MacAddress& mac,
-                        const std::vector<FieldInput>& inputs, std::ostream& out,
-                        std::ostream& err);
+                        std::vector<FieldInput> options, const PasswordReader& readPassword,
+                        std::ostream& out, std::ostream& err);
 
 }  // namespace fernwick

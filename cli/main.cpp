@@ -1,5 +1,4 @@
 // fernwick: the locator's search and configuration on the command line.
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 
@@ -13,21 +12,6 @@
 
 namespace fernwick {
 namespace {
-
-int Configure(ConfigureCommand command, DatagramEndpoint& socket, const TickPace& pace) {
-    // Before the password is asked for, so that nobody types it in vain.
-    if (const auto refusal = CheckInputs(command.inputs)) {
-        std::cerr << *refusal << '\n';
-        return EXIT_USAGE;
-    }
-    auto password = ReadPassword(command.password, std::cin, PromptForPassword);
-    if (auto* why = std::get_if<std::string>(&password)) {
-        std::cerr << *why << '\n';
-        return EXIT_USAGE;
-    }
-    command.inputs.push_back(std::get<FieldInput>(std::move(password)));
-    return RunConfigure(socket, pace, command.mac, command.inputs, std::cout, std::cerr);
-}
 
 int Run(int argc, const char* const argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv, std::cout, std::cerr);
@@ -49,7 +33,11 @@ int Run(int argc, const char* const argv[]) {
     if (const auto* search = std::get_if<SearchCommand>(&command)) {
         return RunSearch(socket, pace, search->json, std::cout);
     }
-    return Configure(std::get<ConfigureCommand>(command), socket, pace);
+    const auto& configure = std::get<ConfigureCommand>(command);
+    return RunConfigure(
+        socket, pace, configure.mac, configure.inputs,
+        [&configure] { return ReadPassword(configure.password, std::cin, PromptForPassword); },
+        std::cout, std::cerr);
 }
 
 }  // namespace

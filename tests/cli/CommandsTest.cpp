@@ -20,15 +20,19 @@ std::string SearchBlock(const std::string& address, std::uint8_t macLast,
 
 class CommandsTest : public testing::Test {
   protected:
-    ExitStatus Configure(std::uint8_t macLast, std::vector<FieldInput> inputs) {
-        return RunConfigure(devices.socket, devices.Pace(), Mac(macLast), inputs, out, err);
+    // `fernwick configure` with `options` and the password "pw".
+    ExitStatus Configure(std::uint8_t macLast, std::vector<FieldInput> options) {
+        return RunConfigure(devices.socket, devices.Pace(), Mac(macLast), std::move(options),
+                            PASSWORD, out, err);
     }
 
     ScriptedDevices devices;
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<FieldInput> PASSWORD = {{ConfigField::UserName, "--user", "admin"},
-                                              {ConfigField::Password, "--password-stdin", "pw"}};
+    const std::vector<FieldInput> USER = {{ConfigField::UserName, "--user", "admin"}};
+    const PasswordReader PASSWORD = [] {
+        return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
+    };
 };
 
 TEST_F(CommandsTest, SearchPrintsTheTranscriptAndExitsByWhatAnswered) {
@@ -67,8 +71,9 @@ TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
         scripted.Add(FoundRecord(1), "10.77.1.1");
         scripted.configureReply = c.reply;
         std::ostringstream transcript;
-        EXPECT_EQ(RunConfigure(scripted.socket, scripted.Pace(), Mac(1), PASSWORD, transcript, err),
-                  c.status);
+        EXPECT_EQ(
+            RunConfigure(scripted.socket, scripted.Pace(), Mac(1), USER, PASSWORD, transcript, err),
+            c.status);
         EXPECT_TRUE(transcript.str().starts_with(SEARCH_HEADING + SearchBlock("10.77.1.1", 1)));
         EXPECT_TRUE(transcript.str().ends_with(c.ending)) << transcript.str();
         EXPECT_EQ(scripted.ConfigureRequests().size(), 1U);
@@ -79,7 +84,7 @@ TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
 TEST_F(CommandsTest, TheDeviceWithTheMacGetsTheEditedRecordWithTheDigestOverThePassword) {
     devices.Add(FoundRecord(1), "10.77.1.1");
     devices.Add(FoundRecord(2, "Hall B"), "10.77.1.2");
-    std::vector<FieldInput> inputs = PASSWORD;
+    std::vector<FieldInput> inputs = USER;
     inputs.push_back({ConfigField::Location, "--location", "Hall C"});
     EXPECT_EQ(Configure(2, inputs), EXIT_OK);
 
@@ -95,8 +100,41 @@ TEST_F(CommandsTest, TheDeviceWithTheMacGetsTheEditedRecordWithTheDigestOverTheP
 
 TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
     devices.Add(FoundRecord(1), "10.77.1.1");
-    EXPECT_EQ(Configure(1, {{ConfigField::HttpPort, "--http-port", "65536"}}), EXIT_USAGE);
-    EXPECT_EQ(err.str(), "--http-port: Please enter an integer between 0 and 65535.\n");
+    const FieldInput pw{ConfigField::Password, "--password-stdin", "pw"};
+    const struct {
+        std::vector<FieldInput> options;
+        std::variant<FieldInput, std::string> password;  // or why there is none
+        std::string message;
+        int reads;  // of the password
+    } cases[] = {
+        {{{ConfigField::HttpPort, "--http-port", "65536"}},
+         pw,
+         "--http-port: Please enter an integer between 0 and 65535.\n",
+         0},
+        // An option is refused before the password is asked for, which would
+        // have been in vain, or would have failed.
+        {{{ConfigField::Location, "--location", std::string(40, 'x')}},
+         "no terminal",
+         "--location: Please enter no more than 39 characters.\n",
+         0},
+        {USER, "no terminal", "no terminal\n", 1},
+        {USER, FieldInput{ConfigField::Password, "--password-file", std::string(33, 'p')},
+         "--password-file: Please enter no more than 32 characters.\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        err.str("");
+        int reads = 0;
+        const PasswordReader readPassword = [&] {
+            ++reads;
+            return c.password;
+        };
+        EXPECT_EQ(
+            RunConfigure(devices.socket, devices.Pace(), Mac(1), c.options, readPassword, out, err),
+            EXIT_USAGE);
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_EQ(reads, c.reads);
+    }
     EXPECT_TRUE(devices.socket.Sent().empty());
     EXPECT_EQ(out.str(), "");
 }
@@ -115,7 +153,7 @@ TEST_F(CommandsTest, AMacThatDidNotAnswerIsRefusedAfterTheSearch) {
     };
     for (const auto& c : cases) {
         err.str("");
-        EXPECT_EQ(Configure(c.macLast, PASSWORD), EXIT_USAGE);
+        EXPECT_EQ(Configure(c.macLast, USER), EXIT_USAGE);
         EXPECT_EQ(err.str(), c.message);
     }
     EXPECT_TRUE(devices.ConfigureRequests().empty());
@@ -126,7 +164,7 @@ TEST_F(CommandsTest, ADeviceTextTheDialogRefusesStopsTheConfiguration) {
     std::memset(full.bytes().data() + rec::location.offset, 'L', rec::location.width);
     StampChecksum(full);
     devices.Add(full, "10.77.1.1");
-    EXPECT_EQ(Configure(1, PASSWORD), EXIT_USAGE);
+    EXPECT_EQ(Configure(1, USER), EXIT_USAGE);
     EXPECT_EQ(err.str(), "--location: Please enter no more than 39 characters.\n");
     EXPECT_TRUE(devices.ConfigureRequests().empty());
     EXPECT_TRUE(out.str().ends_with("Search completed, 1 device found.\n"));
