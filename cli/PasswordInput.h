@@ -39,9 +39,9 @@ std::variant<FieldInput, std::string> ReadPassword(const PasswordChoice& choice,
 std::string FirstLine(std::istream& in);
 
 // Asks for the password on the terminal that stdin is, with the prompt on
-// stderr and echo off while it is typed; the terminal's settings come back
-// afterwards, and also when a signal ends the program meanwhile. Nothing when
-// stdin is no terminal.
+// stderr and echo off while it is typed. The terminal's settings come back
+// afterwards, when a signal ends the program meanwhile, and while it is
+// stopped (Ctrl-Z) until it continues. Nothing when stdin is no terminal.
 std::optional<std::string> PromptForPassword();
 
 }  // namespace fernwick
