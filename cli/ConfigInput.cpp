@@ -33,7 +33,7 @@ std::optional<std::string> TypeText(std::string& control, const std::string& utf
 }
 
 std::optional<std::string> TypeAddress(std::uint32_t& control, const std::string& text) {
-    const std::optional<std::uint32_t> address = ParseIpv4(text, Ipv4Syntax::Strict);
+    const std::optional<std::uint32_t> address = ParseIpv4(text);
     if (!address) {
         return NOT_AN_ADDRESS;
     }

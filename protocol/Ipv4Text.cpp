@@ -5,24 +5,9 @@ namespace {
 
 constexpr std::size_t NUMBERS = 4;
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // One of the four numbers, the text between two dots.
-std::optional<std::uint32_t> ParseNumber(std::string_view part, Ipv4Syntax syntax) {
-    if (syntax == Ipv4Syntax::EmptyNumbersAsZero) {
-        part = TrimSpaces(part);
-        if (part.empty()) {
-            return 0;
-        }
-    } else if (part.empty() || (part.size() > 1 && part.front() == '0')) {
+std::optional<std::uint32_t> ParseNumber(std::string_view part) {
+    if (part.empty() || (part.size() > 1 && part.front() == '0')) {
         return std::nullopt;
     }
     std::uint32_t value = 0;
@@ -40,7 +25,7 @@ std::optional<std::uint32_t> ParseNumber(std::string_view part, Ipv4Syntax synta
 
 }  // namespace
 
-std::optional<std::uint32_t> ParseIpv4(std::string_view text, Ipv4Syntax syntax) {
+std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
     std::uint32_t address = 0;
     for (std::size_t i = 0; i < NUMBERS; ++i) {
         const auto dot = text.find('.');
@@ -48,7 +33,7 @@ std::optional<std::uint32_t> ParseIpv4(std::string_view text, Ipv4Syntax syntax)
         if (last != (dot == std::string_view::npos)) {
             return std::nullopt;  // fewer or more than four numbers
         }
-        const auto number = ParseNumber(text.substr(0, dot), syntax);
+        const auto number = ParseNumber(text.substr(0, dot));
         if (!number) {
             return std::nullopt;
         }

@@ -10,17 +10,10 @@
 // significant byte, so "192.168.1.10" is 0xC0A8010A.
 namespace fernwick {
 
-enum class Ipv4Syntax {
-    // Exactly four decimal numbers from 0 to 255 joined by dots, nothing else;
-    // no leading zeros ("010" is refused rather than guessed decimal or octal).
-    Strict,
-    // As an address control hands over its four fields: a number may be empty
-    // (it counts as 0), have leading zeros, or be framed by spaces.
-    EmptyNumbersAsZero,
-};
-
-// No value for a text that breaks the syntax or holds a number above 255.
-std::optional<std::uint32_t> ParseIpv4(std::string_view text, Ipv4Syntax syntax);
+// Exactly four decimal numbers from 0 to 255 joined by dots, nothing else; no
+// leading zeros ("010" is refused rather than guessed decimal or octal). No
+// value for any other text.
+std::optional<std::uint32_t> ParseIpv4(std::string_view text);
 
 // "192.168.1.10": the four numbers in decimal, the most significant first.
 std::string FormatIpv4(std::uint32_t address);

@@ -11,8 +11,9 @@ if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
   FUZZ_SECONDS="${FUZZ_SECONDS:-60}" bash scripts/fuzz.sh
 fi
 
-# One search under valgrind's memcheck, in a plain build of its own.
-bash scripts/valgrind-search.sh
+# One search under valgrind's memcheck, in a plain build of its own (77: no
+# namespace could be made, a skip like that of the other socket tests).
+bash scripts/valgrind-search.sh || [ $? = 77 ]
 
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"

@@ -57,7 +57,7 @@ std::string WireText(const json& value, std::size_t maxLength) {
 }
 
 std::uint32_t Address(const json& value) {
-    const auto address = ParseIpv4(String(value), Ipv4Syntax::Strict);
+    const auto address = ParseIpv4(String(value));
     if (!address) {
         Fail("must be an IPv4 address in dotted decimal");
     }
@@ -96,7 +96,7 @@ void SetKind(DeviceSettings& device, const json& value) {
 void SetMac(DeviceSettings& device, const json& value) {
     const auto mac = ParseMac(String(value));
     if (!mac) {
-        Fail("must be six hexadecimal bytes joined by colons");
+        Fail("must be six hexadecimal bytes joined by colons or hyphens");
     }
     device.mac = *mac;
 }

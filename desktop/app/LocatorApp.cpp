@@ -4,6 +4,7 @@
 
 #include "desktop/toolkit/ValidationMessage.h"
 #include "desktop/windows/LocatorDlg.h"
+#include "res/ProgramTexts.h"
 
 namespace fernwick {
 

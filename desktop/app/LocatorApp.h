@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "net/SocketsStartup.h"
-#include "res/ProgramTexts.h"
 
 namespace fernwick {
 

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "protocol/Ipv4Text.h"
-#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {

@@ -29,7 +29,7 @@ bool Completes(const CLocatorDlg& window) {
     return QTest::qWaitFor([&] { return !window.Ticking(); }, EXCHANGE_BOUND_MS);
 }
 
-// A skip or failure in SetUp keeps the test body, and so every socket, from running.
+// Outside the sandbox SetUp ends the program before any socket opens.
 class LocatorDlgOverSockets : public testing::Test {
   protected:
     void SetUp() override { test::RequireSandbox(test::Sandbox::Routed); }

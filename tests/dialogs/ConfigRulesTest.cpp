@@ -103,9 +103,9 @@ TEST_F(ConfigDialog, FlagBitsChangeAloneAndTheOthersStay) {
 
 TEST_F(ConfigDialog, WritesAddressesAndPortsInTheRecordsByteOrder) {
     Open();
-    controls.ip_address = *ParseIpv4("192.168.1.10", Ipv4Syntax::Strict);
-    controls.subnet_mask = *ParseIpv4("255.255.255.0", Ipv4Syntax::Strict);
-    controls.gateway = *ParseIpv4("10..0.1", Ipv4Syntax::EmptyNumbersAsZero);
+    controls.ip_address = *ParseIpv4("192.168.1.10");
+    controls.subnet_mask = *ParseIpv4("255.255.255.0");
+    controls.gateway = 0x0A000001;  // 10.0.0.1, typed as 10..0.1: an empty number is 0
     controls.dns = 0;
     controls.use_dhcp = true;  // a DHCP device gets its addresses all the same
     controls.modbus_port = "0";

@@ -153,7 +153,7 @@ bool DatagramWaits(std::uint16_t port) {
     return false;
 }
 
-// A skip or failure in SetUp keeps the test body, and so every socket, from running.
+// Outside the sandbox SetUp ends the program before any socket opens.
 class WindowFaults : public testing::Test {
   protected:
     void SetUp() override { test::RequireSandbox(test::Sandbox::Routed); }

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "dialogs/ConfigRules.h"
-#include "protocol/Ipv4Text.h"
 #include "dialogs/UnsignedText.h"
 #include "dialogs/ValidationMessages.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/Require.h"
+#include "protocol/Ipv4Text.h"
 #include "protocol/TextField.h"
 #include "support/RecordBuilders.h"
 
@@ -215,14 +215,8 @@ void CheckUneditedConfirm(const ConfigMembers& opened) {
 }
 
 void CheckIpv4(const std::string& text) {
-    if (const auto strict = ParseIpv4(text, Ipv4Syntax::Strict)) {
-        Require(FormatIpv4(*strict) == text, "a strict address text is its own formatting");
-        Require(ParseIpv4(text, Ipv4Syntax::EmptyNumbersAsZero) == strict,
-                "the address control's syntax takes a strict text alike");
-    }
-    if (const auto lenient = ParseIpv4(text, Ipv4Syntax::EmptyNumbersAsZero)) {
-        Require(ParseIpv4(FormatIpv4(*lenient), Ipv4Syntax::Strict) == lenient,
-                "a formatted address reads back");
+    if (const auto address = ParseIpv4(text)) {
+        Require(FormatIpv4(*address) == text, "an address text is its own formatting");
     }
 }
 

@@ -6,8 +6,6 @@
 #include <sstream>
 
 #include "SimTestSupport.h"
-#include "protocol/Ipv4Text.h"
-#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {

@@ -1,6 +1,6 @@
 // Runs fernwick-devsim on real sockets. It sends broadcasts, so it runs only
-// inside the private network namespace of netns-sandbox.sh and skips anywhere
-// else.
+// inside the private network namespace of netns-sandbox.sh and ends at once
+// anywhere else.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>

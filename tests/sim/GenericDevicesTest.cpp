@@ -5,7 +5,6 @@
 #include <set>
 
 #include "protocol/Ipv4Text.h"
-#include "protocol/MacText.h"
 
 namespace fernwick::sim {
 namespace {
