@@ -2,7 +2,8 @@
 # Try fernwick-locator without any Fernwick hardware: three simulated devices
 # (sim/examples/three-devices.json) answer it inside a private network
 # namespace, so neither the locator's broadcasts nor the simulator's replies
-# ever reach your network. Needs root for the namespace.
+# ever reach your network. Needs root for the namespace; the window itself
+# runs as the user who called sudo.
 #
 #   sudo --preserve-env=DISPLAY,XAUTHORITY scripts/try-desktop.sh [BUILD_DIR]
 #
@@ -60,5 +61,15 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target fernwick-locator fernwick-devsim
 
+# Only the namespace needs root: the window runs as the user who called sudo.
+as_user=()
+if [ -n "${SUDO_UID:-}" ] && [ "$SUDO_UID" != 0 ]; then
+  as_user=(setpriv --reuid="$SUDO_UID" --regid="$SUDO_GID" --init-groups
+    env HOME="$(getent passwd "$SUDO_UID" | cut -d: -f6)")
+  if [ -d "/run/user/$SUDO_UID" ]; then
+    as_user+=(XDG_RUNTIME_DIR="/run/user/$SUDO_UID")
+  fi
+fi
+
 exec "$root/scripts/with-simulated-devices.sh" "$build/sim/fernwick-devsim" -- \
-  env QT_QPA_PLATFORM=xcb "$build/desktop/fernwick-locator"
+  "${as_user[@]}" env QT_QPA_PLATFORM=xcb "$build/desktop/fernwick-locator"
