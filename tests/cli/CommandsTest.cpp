@@ -4,6 +4,7 @@
 
 #include "ScriptedDevices.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "protocol/Digest.h"
 #include "protocol/MacText.h"
 
@@ -12,10 +13,10 @@ namespace {
 
 const std::string SEARCH_HEADING = "Searching for remote devices, please wait.\n\n";
 
-std::string SearchBlock(const std::string& address, std::uint8_t macLast,
-                        const std::string& location = "Hall A") {
-    return address + " ---> Fernwick 198 gateway\n    Location: " + location +
-           "\n    MAC: " + FormatMac(Mac(macLast)) + "\n\n";
+// A listed device's block as the console prints it.
+std::string ConsoleBlock(const std::string& address, std::uint8_t macLast,
+                         const std::string& location = "Hall A") {
+    return TerminalText(test::SearchBlock(address, FormatMac(Mac(macLast)), location));
 }
 
 class CommandsTest : public testing::Test {
@@ -39,8 +40,8 @@ TEST_F(CommandsTest, SearchPrintsTheTranscriptAndExitsByWhatAnswered) {
     devices.Add(FoundRecord(1), "10.77.1.1");
     devices.Add(FoundRecord(2, "Hall B"), "10.77.1.2");
     EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), false, out), EXIT_OK);
-    EXPECT_EQ(out.str(), SEARCH_HEADING + SearchBlock("10.77.1.1", 1) +
-                             SearchBlock("10.77.1.2", 2, "Hall B") +
+    EXPECT_EQ(out.str(), SEARCH_HEADING + ConsoleBlock("10.77.1.1", 1) +
+                             ConsoleBlock("10.77.1.2", 2, "Hall B") +
                              "Search completed, 2 devices found.\n");
 }
 
@@ -74,7 +75,7 @@ TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
         EXPECT_EQ(
             RunConfigure(scripted.socket, scripted.Pace(), Mac(1), USER, PASSWORD, transcript, err),
             c.status);
-        EXPECT_TRUE(transcript.str().starts_with(SEARCH_HEADING + SearchBlock("10.77.1.1", 1)));
+        EXPECT_TRUE(transcript.str().starts_with(SEARCH_HEADING + ConsoleBlock("10.77.1.1", 1)));
         EXPECT_TRUE(transcript.str().ends_with(c.ending)) << transcript.str();
         EXPECT_EQ(scripted.ConfigureRequests().size(), 1U);
     }

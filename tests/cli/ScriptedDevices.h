@@ -13,8 +13,7 @@ namespace fernwick::test {
 
 // A device's search answer with every field the command line shows or edits.
 inline DeviceRecord FoundRecord(std::uint8_t macLast, std::string_view location = "Hall A") {
-    DeviceRecord record = DeviceAnswer(OP_SEARCH, Mac(macLast));
-    record.set_location(location);
+    DeviceRecord record = Device(macLast, location);
     record.set_ip_address(0x0A4D0101);   // 10.77.1.1
     record.set_subnet_mask(0xFFFF0000);  // 255.255.0.0
     record.set_gateway(0x0A4D0001);      // 10.77.0.1

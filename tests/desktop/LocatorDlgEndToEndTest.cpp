@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "GuiTestSupport.h"
+#include "WindowTestSupport.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/toolkit/FieldEdit.h"
 #include "desktop/toolkit/SortedComboBox.h"
@@ -22,12 +23,7 @@
 namespace fernwick {
 namespace {
 
-// A bound that only keeps a broken run from hanging: an exchange takes 5 s.
-constexpr int EXCHANGE_BOUND_MS = 20000;
-
-bool Completes(const CLocatorDlg& window) {
-    return QTest::qWaitFor([&] { return !window.Ticking(); }, EXCHANGE_BOUND_MS);
-}
+using test::Completes;
 
 // Outside the sandbox SetUp ends the program before any socket opens.
 class LocatorDlgOverSockets : public testing::Test {

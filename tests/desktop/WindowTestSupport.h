@@ -7,11 +7,20 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include "desktop/windows/LocatorDlg.h"
 #include "support/RecordBuilders.h"
 
 namespace fernwick::test {
+
+// Lets the window's own timer run until its exchange completes. The bound only
+// keeps a broken run from hanging: an exchange takes 5 s.
+inline bool Completes(const CLocatorDlg& window) {
+    constexpr int EXCHANGE_BOUND_MS = 20000;
+    return QTest::qWaitFor([&] { return !window.Ticking(); }, EXCHANGE_BOUND_MS);
+}
 
 // A transcript (CR LF line ends) as its control shows it.
 inline QString AsShown(std::string_view transcript) {

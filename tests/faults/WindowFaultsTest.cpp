@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "desktop/WindowTestSupport.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/windows/LocatorDlg.h"
 #include "locator/Locator.h"
@@ -31,8 +32,7 @@
 namespace fernwick {
 namespace {
 
-// Bounds that only keep a broken run from hanging: an exchange takes 5 s.
-constexpr int EXCHANGE_BOUND_MS = 20000;
+// A bound that only keeps a broken run from hanging.
 constexpr int LATE_ANSWER_BOUND_MS = 20000;
 
 constexpr int RECORD = static_cast<int>(RECORD_SIZE);
@@ -40,9 +40,7 @@ constexpr int RECORD = static_cast<int>(RECORD_SIZE);
 constexpr const char* NO_DEVICE =
     "Searching for remote devices, please wait.\r\n\r\nSearch completed, 0 devices found.\r\n";
 
-bool Completes(const CLocatorDlg& window) {
-    return QTest::qWaitFor([&] { return !window.Ticking(); }, EXCHANGE_BOUND_MS);
-}
+using test::Completes;
 
 // While it lives, RLIMIT_NOFILE stands at the lowest free descriptor, so that
 // every descriptor a new socket could take is above the limit: socket() fails

@@ -26,6 +26,7 @@
 #include "protocol/SearchRequest.h"
 #include "sim/DeviceFile.h"
 #include "support/DevsimProcess.h"
+#include "support/RecordBuilders.h"
 #include "support/Sandbox.h"
 #include "support/TempDirectory.h"
 
@@ -39,13 +40,7 @@ using namespace std::chrono_literals;
 constexpr auto ANSWER_BOUND = 5s;
 
 std::string Hex(const DeviceRecord& record) {
-    constexpr char HEX[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : record.bytes()) {
-        text += HEX[byte >> 4];
-        text += HEX[byte & 0x0FU];
-    }
-    return text;
+    return test::Hex(record.bytes().data(), RECORD_SIZE);
 }
 
 // The example devices, every datagram they receive captured in capture.hex.
