@@ -26,20 +26,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "protocol/RecordLayout.h"
 #include "support/Sandbox.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr std::uint16_t DEVICE_PORT = 9999;
 constexpr int BOUND_MS = 10000;
 
 int BindDevicePort() {
     const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in any{};
     any.sin_family = AF_INET;
-    any.sin_port = htons(DEVICE_PORT);
+    any.sin_port = htons(fernwick::DEVICE_PORT);
     if (s < 0 || ::bind(s, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
         std::perror("fernwick-first-datagram: port 9999");
         std::exit(1);
