@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -22,10 +21,6 @@ void Sleep(std::chrono::milliseconds duration) {
 }
 
 constexpr std::chrono::milliseconds RETRY_PAUSE{100};
-
-bool WouldBlock(int error) {
-    return error == EWOULDBLOCK || error == EAGAIN;
-}
 
 }  // namespace
 
@@ -123,8 +118,8 @@ void Locator::SendRecord() {
     while (m_socket.ReceiveFrom(scratch, address, port) > 0) {
     }
     while (m_socket.SendTo(m_target.m_record.bytes(), DEVICE_PORT) ==
-               DatagramEndpoint::SOCKET_ERROR &&
-           WouldBlock(m_socket.LastError())) {
+               DatagramEndpoint::ENDPOINT_ERROR &&
+           IsWouldBlock(m_socket.LastError())) {
         m_pause(RETRY_PAUSE);
     }
 }

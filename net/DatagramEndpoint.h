@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,30 +11,40 @@ namespace fernwick {
 // UDP socket, with the socket library's conventions (-1 is an error, and
 // LastError() tells which). A test scripts datagrams and records sends
 // through it; UdpEndpoint is the real one.
+//
+// LastError() is an errno value on every platform. An endpoint on a sockets
+// library with codes of its own (Winsock's WSAE...) maps them once, in the
+// endpoint, so the exchanges and their tests know one set of codes.
 class DatagramEndpoint {
   public:
-    static constexpr int SOCKET_ERROR = -1;
+    static constexpr int ENDPOINT_ERROR = -1;
 
     virtual ~DatagramEndpoint() = default;
 
     // Permits sends to a broadcast address (SO_BROADCAST = 1); 0 or
-    // SOCKET_ERROR.
+    // ENDPOINT_ERROR.
     virtual int SetBroadcast() = 0;
 
     // Takes the oldest pending datagram without waiting. Returns its length
     // (0 for an empty datagram) and sets `address` (dotted decimal) and `port`;
-    // SOCKET_ERROR when nothing is pending (EAGAIN), on failure, or for a
+    // ENDPOINT_ERROR when nothing is pending (EAGAIN), on failure, or for a
     // datagram longer than `buffer`, which is consumed and dropped whole
     // (EMSGSIZE); then `address` and `port` are left as they were.
     virtual int ReceiveFrom(std::span<std::uint8_t> buffer, std::string& address,
                             std::uint16_t& port) = 0;
 
     // Sends one datagram to 255.255.255.255 at `port`; returns the bytes sent
-    // or SOCKET_ERROR.
+    // or ENDPOINT_ERROR.
     virtual int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) = 0;
 
     // The error of the last failed operation, an errno value.
     virtual int LastError() const = 0;
 };
+
+// A send or receive that would have had to wait: nothing is pending, or the
+// system's send buffer is full.
+inline bool IsWouldBlock(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN;
+}
 
 }  // namespace fernwick

@@ -81,7 +81,7 @@ int UdpEndpoint::ReceiveFrom(std::span<std::uint8_t> buffer, std::string& addres
     // none of it may pass for a whole datagram.
     if ((message.msg_flags & MSG_TRUNC) != 0) {
         m_lastError = EMSGSIZE;
-        return SOCKET_ERROR;
+        return ENDPOINT_ERROR;
     }
     char text[INET_ADDRSTRLEN];
     ::inet_ntop(AF_INET, &sender.sin_addr, text, sizeof text);
@@ -109,7 +109,7 @@ std::uint16_t UdpEndpoint::LocalPort() const {
 
 int UdpEndpoint::Failed() {
     m_lastError = errno;
-    return SOCKET_ERROR;
+    return ENDPOINT_ERROR;
 }
 
 }  // namespace fernwick

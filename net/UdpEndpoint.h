@@ -35,7 +35,7 @@ class UdpEndpoint final : public DatagramEndpoint {
     std::uint16_t LocalPort() const;
 
   private:
-    // Keeps errno as the last error; SOCKET_ERROR for returning.
+    // Keeps errno as the last error; ENDPOINT_ERROR for returning.
     int Failed();
 
     int m_socket = -1;

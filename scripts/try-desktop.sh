@@ -26,7 +26,7 @@
 # reached from inside the namespace. Without a usable display, either look at
 # screenshots of the same run, taken on a virtual display (xvfb-run; the
 # build needs the tests, as the dev preset has them):
-#   sudo desktop/tools/screenshot-windows.sh build/dev /tmp/fernwick-shots
+#   sudo desktop/qt/tools/screenshot-windows.sh build/dev /tmp/fernwick-shots
 # or try the command line front end against the same devices:
 #   sudo scripts/with-simulated-devices.sh build/release/sim/fernwick-devsim \
 #     -- build/release/cli/fernwick search

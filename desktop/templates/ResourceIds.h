@@ -11,8 +11,10 @@ inline constexpr int IDD_SELECT_DEVICE = 130;
 
 inline constexpr int IDR_MAINFRAME = 128;
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+// The dialog manager's OK and Cancel buttons. <windows.h> spells these IDOK and
+// IDCANCEL as macros, so ours take names that both platforms can compile.
+inline constexpr int ID_OK = 1;
+inline constexpr int ID_CANCEL = 2;
 // Static texts and icons that the program never addresses share this one.
 inline constexpr int IDC_STATIC = -1;
 

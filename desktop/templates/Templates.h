@@ -16,7 +16,7 @@ namespace detail {
 using enum ControlKind;
 
 inline constexpr std::array LOCATOR_CONTROLS = {
-    ControlTemplate{IDOK, "IDOK", PUSH_BUTTON, 207, 10, 40, 15, "Exit", DEFAULT_BUTTON | TAB_STOP},
+    ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 207, 10, 40, 15, "Exit", DEFAULT_BUTTON | TAB_STOP},
     // The transcript: the program replaces its whole text; Enter goes to the
     // default button rather than breaking the line.
     ControlTemplate{IDC_OUTPUT, "IDC_OUTPUT", EDIT, 7, 73, 240, 168, "",
@@ -36,12 +36,12 @@ inline constexpr std::array ABOUT_CONTROLS = {
                     "Fernwick Locator v4.0.2", NO_PREFIX},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 44, 22, 119, 21,
                     "Copyright (C) 2026 Fernwick Devices\nwww.fernwick.example", 0},
-    ControlTemplate{IDOK, "IDOK", PUSH_BUTTON, 62, 50, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
+    ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 62, 50, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
 };
 
 inline constexpr std::array SELECT_DEVICE_CONTROLS = {
-    ControlTemplate{IDOK, "IDOK", PUSH_BUTTON, 82, 54, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
-    ControlTemplate{IDCANCEL, "IDCANCEL", PUSH_BUTTON, 172, 54, 50, 14, "Cancel", TAB_STOP},
+    ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 82, 54, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
+    ControlTemplate{ID_CANCEL, "IDCANCEL", PUSH_BUTTON, 172, 54, 50, 14, "Cancel", TAB_STOP},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 24, 11, 258, 12,
                     "Select the device to configure", CENTRE_HORIZONTALLY, IDC_DEVICE_LIST},
     // The height includes the dropped-down list.
@@ -75,8 +75,8 @@ inline constexpr std::array CONFIG_CONTROLS = {
                     BORDER | AUTO_HORIZONTAL_SCROLL | TAB_STOP},
     ControlTemplate{IDC_PASSWORD, "IDC_PASSWORD", EDIT, 88, 250, 123, 13, "",
                     BORDER | PASSWORD | AUTO_HORIZONTAL_SCROLL | TAB_STOP},
-    ControlTemplate{IDOK, "IDOK", PUSH_BUTTON, 61, 284, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
-    ControlTemplate{IDCANCEL, "IDCANCEL", PUSH_BUTTON, 135, 284, 50, 14, "Cancel", TAB_STOP},
+    ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 61, 284, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
+    ControlTemplate{ID_CANCEL, "IDCANCEL", PUSH_BUTTON, 135, 284, 50, 14, "Cancel", TAB_STOP},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 15, 13, 53, 13, "Location name",
                     FIELD_LABEL, IDC_LOCATION},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 36, 36, 46, 15, "Use  DHCP", FIELD_LABEL,

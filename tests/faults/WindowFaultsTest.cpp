@@ -21,9 +21,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "desktop/WindowTestSupport.h"
+#include "desktop/qt/WindowTestSupport.h"
 #include "desktop/templates/ResourceIds.h"
-#include "desktop/windows/LocatorDlg.h"
+#include "desktop/qt/windows/LocatorDlg.h"
 #include "locator/Locator.h"
 #include "net/UdpEndpoint.h"
 #include "protocol/RecordLayout.h"

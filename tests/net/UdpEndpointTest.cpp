@@ -27,14 +27,10 @@ using test::Peer;
 using test::RequireSandbox;
 using test::Sandbox;
 
-constexpr int SOCKET_ERROR = DatagramEndpoint::SOCKET_ERROR;
+constexpr int ENDPOINT_ERROR = DatagramEndpoint::ENDPOINT_ERROR;
 constexpr const char* TOOL_ADDRESS = "10.77.0.1";
 constexpr const char* UNTOUCHED_ADDRESS = "untouched";
 constexpr std::uint16_t UNTOUCHED_PORT = 1;
-
-bool IsWouldBlock(int error) {
-    return error == EAGAIN || error == EWOULDBLOCK;
-}
 
 std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
     std::vector<std::uint8_t> bytes(size);
@@ -52,7 +48,7 @@ int ReceiveArrived(UdpEndpoint& tool, std::span<std::uint8_t> buffer, std::strin
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (;;) {
         const int result = tool.ReceiveFrom(buffer, address, port);
-        if (result != SOCKET_ERROR || !IsWouldBlock(tool.LastError()) ||
+        if (result != ENDPOINT_ERROR || !IsWouldBlock(tool.LastError()) ||
             std::chrono::steady_clock::now() > giveUp) {
             return result;
         }
@@ -81,7 +77,7 @@ TEST_F(InSandbox, SendBroadcastsOneRecordToTheDevicePortFromItsOwnPort) {
     const std::vector<std::uint8_t> record = Pattern(RECORD_SIZE, 0x30);
 
     // The kernel refuses a broadcast until the option permits it.
-    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), SOCKET_ERROR);
+    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), EACCES);
     ASSERT_EQ(tool.SetBroadcast(), 0);
     ASSERT_EQ(tool.SendTo(record, DEVICE_PORT), static_cast<int>(RECORD_SIZE));
@@ -98,7 +94,7 @@ TEST_F(InSandbox, SendBroadcastsOneRecordToTheDevicePortFromItsOwnPort) {
     std::array<std::uint8_t, RECORD_SIZE> buffer{};
     std::string address = UNTOUCHED_ADDRESS;
     std::uint16_t port = UNTOUCHED_PORT;
-    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), SOCKET_ERROR);
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), ENDPOINT_ERROR);
     EXPECT_TRUE(IsWouldBlock(tool.LastError())) << tool.LastError();
     EXPECT_EQ(address, UNTOUCHED_ADDRESS);
     EXPECT_EQ(port, UNTOUCHED_PORT);
@@ -162,7 +158,7 @@ TEST_P(DatagramSizeTest, ReadTakesOneDatagramAndTheNextIsReadWhole) {
     std::uint16_t port = UNTOUCHED_PORT;
     const int result = ReceiveArrived(tool, buffer, address, port);
     ASSERT_EQ(result, c.result);
-    if (result == SOCKET_ERROR) {
+    if (result == ENDPOINT_ERROR) {
         EXPECT_EQ(tool.LastError(), EMSGSIZE);
         EXPECT_EQ(address, UNTOUCHED_ADDRESS);
         EXPECT_EQ(port, UNTOUCHED_PORT);
@@ -176,15 +172,15 @@ TEST_P(DatagramSizeTest, ReadTakesOneDatagramAndTheNextIsReadWhole) {
     ASSERT_EQ(ReceiveArrived(tool, buffer, address, port), static_cast<int>(RECORD_SIZE));
     EXPECT_TRUE(std::equal(second.begin(), second.end(), buffer.begin()));
 
-    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), SOCKET_ERROR);
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), ENDPOINT_ERROR);
     EXPECT_TRUE(IsWouldBlock(tool.LastError())) << tool.LastError();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DatagramSizeTest,
                          testing::Values(SizeCase{"Empty", 0, 0}, SizeCase{"OneByte", 1, 1},
                                          SizeCase{"Record", RECORD_SIZE, RECORD_SIZE},
-                                         SizeCase{"OneByteTooLong", RECORD_SIZE + 1, SOCKET_ERROR},
-                                         SizeCase{"Oversize", 1000, SOCKET_ERROR}),
+                                         SizeCase{"OneByteTooLong", RECORD_SIZE + 1, ENDPOINT_ERROR},
+                                         SizeCase{"Oversize", 1000, ENDPOINT_ERROR}),
                          CaseName<SizeCase>);
 
 // The descriptor that the next socket() would get.
@@ -256,14 +252,14 @@ TEST_P(UnopenedTest, EveryOperationFailsAtOnce) {
     std::string address = UNTOUCHED_ADDRESS;
     std::uint16_t port = UNTOUCHED_PORT;
 
-    EXPECT_EQ(tool.SetBroadcast(), SOCKET_ERROR);
+    EXPECT_EQ(tool.SetBroadcast(), ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), EBADF);
-    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), SOCKET_ERROR);
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), EBADF);
     EXPECT_EQ(address, UNTOUCHED_ADDRESS);
     EXPECT_EQ(port, UNTOUCHED_PORT);
     // Not the would-block error: a sender must not retry.
-    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), SOCKET_ERROR);
+    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), EBADF);
     EXPECT_EQ(tool.LocalPort(), 0);
 }
@@ -284,7 +280,7 @@ TEST_F(NoRoute, SendFailsWithNetworkUnreachableNotWouldBlock) {
     UdpEndpoint tool;
     ASSERT_TRUE(tool.Create());
     ASSERT_EQ(tool.SetBroadcast(), 0);
-    EXPECT_EQ(tool.SendTo(Pattern(RECORD_SIZE, 0x80), DEVICE_PORT), SOCKET_ERROR);
+    EXPECT_EQ(tool.SendTo(Pattern(RECORD_SIZE, 0x80), DEVICE_PORT), ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), ENETUNREACH);
 }
 

@@ -89,7 +89,7 @@ class ScriptedEndpoint : public DatagramEndpoint {
   private:
     int Fail(int error) {
         m_lastError = error;
-        return SOCKET_ERROR;
+        return ENDPOINT_ERROR;
     }
 
     std::deque<Datagram> m_pending;

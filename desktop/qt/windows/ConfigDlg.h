@@ -1,0 +1,44 @@
+#pragma once
+
+#include "desktop/qt/windows/ModalDialog.h"
+#include "dialogs/ConfigRules.h"
+#include "protocol/DeviceEntry.h"
+
+namespace fernwick {
+
+class FieldEdit;
+
+// Edits the network parameters of one device, with the user name and the
+// password for the change. The caller sets m_entry before the run; after ID_OK
+// it holds the edited record and the password typed, after ID_CANCEL it is
+// unchanged.
+class CConfigDlg : public ModalDialog {
+    Q_OBJECT
+
+  public:
+    explicit CConfigDlg(QWidget* owner = nullptr);
+
+    DeviceEntry m_entry;
+
+    // OnOK: checks every field in data-exchange order. The first refused one
+    // gets its message, then the focus with its text selected, and the dialog
+    // stays open with m_entry untouched; otherwise the input goes into
+    // m_entry and the dialog ends with ID_OK.
+    void accept() override;
+
+  protected:
+    // Fills the controls from the record (user name and password stay empty)
+    // and gives the limited fields their typing limits.
+    void OnInitDialog() override;
+
+  private:
+    ConfigControls ReadControls() const;
+    void ShowControls(const ConfigControls& shown);
+
+    template <class Widget>
+    Widget& ControlOf(ConfigField field) const;
+
+    ConfigMembers m_members;
+};
+
+}  // namespace fernwick

@@ -1,0 +1,124 @@
+#include "desktop/qt/windows/LocatorDlg.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "desktop/templates/Templates.h"
+#include "desktop/qt/toolkit/TranscriptEdit.h"
+#include "desktop/qt/toolkit/Windows1252Text.h"
+#include "desktop/qt/windows/AboutDlg.h"
+#include "desktop/qt/windows/ConfigDlg.h"
+#include "desktop/qt/windows/ProgramIcon.h"
+#include "desktop/templates/ProgramStrings.h"
+#include "desktop/qt/windows/SelectDeviceDlg.h"
+
+namespace fernwick {
+
+CLocatorDlg::CLocatorDlg() : CLocatorDlg(nullptr) {}
+
+CLocatorDlg::CLocatorDlg(DatagramEndpoint& endpoint) : CLocatorDlg(&endpoint) {}
+
+CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
+    : ModalDialog(templates::LOCATOR_DIALOG),
+      m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
+      m_locator(*this, m_endpoint),
+      m_ctlProgress(ControlAs<QProgressBar>(IDC_PROGRESS)),
+      m_btnConfigure(ControlAs<QPushButton>(IDC_CONFIGURE)),
+      m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
+      m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
+      m_hIcon(ProgramIcon()),
+      m_systemMenu(new QMenu(this)) {
+    // The program's own top-level window, with a taskbar entry of its own,
+    // rather than a dialog belonging to some other window.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    m_tick.setInterval(Locator::TICK_PERIOD);
+    connect(&m_tick, &QTimer::timeout, this, &CLocatorDlg::OnTimer);
+    connect(m_btnSearch, &QPushButton::clicked, this, [this] { m_locator.OnSearch(); });
+    connect(m_btnConfigure, &QPushButton::clicked, this, [this] { m_locator.OnConfigure(); });
+    connect(m_systemMenu, &QMenu::triggered, this,
+            [this](const QAction* item) { OnSysCommand(item->data().toUInt()); });
+}
+
+CLocatorDlg::~CLocatorDlg() = default;
+
+void CLocatorDlg::OnInitDialog() {
+    m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
+    setWindowIcon(m_hIcon);
+    if (&m_endpoint == &m_socket) {
+        // A socket that cannot be made shows only as exchanges without replies.
+        m_socket.Create();
+    }
+    m_ctlProgress->setRange(0, 100);
+    m_ctlProgress->setValue(0);
+    m_locator.OnSearch();
+}
+
+void CLocatorDlg::OnSysCommand(unsigned nID) {
+    if ((nID & 0xFFF0U) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.DoModal();
+    }
+}
+
+void CLocatorDlg::OnTimer() {
+    m_locator.OnTimer();
+}
+
+void CLocatorDlg::done(int result) {
+    m_tick.stop();
+    ModalDialog::done(result);
+}
+
+void CLocatorDlg::contextMenuEvent(QContextMenuEvent* event) {
+    m_systemMenu->popup(event->globalPos());
+}
+
+void CLocatorDlg::SetSearchCaption(std::string_view caption) {
+    m_btnSearch->setText(Windows1252ToQString(caption));
+}
+
+void CLocatorDlg::EnableSearch(bool enable) {
+    m_btnSearch->setEnabled(enable);
+}
+
+void CLocatorDlg::EnableConfigure(bool enable) {
+    m_btnConfigure->setEnabled(enable);
+}
+
+void CLocatorDlg::ShowTranscript(const std::string& transcript) {
+    m_ctlOutput->ReplaceText(Windows1252ToQString(transcript));
+}
+
+void CLocatorDlg::SetProgress(int position) {
+    m_ctlProgress->setValue(position);
+}
+
+void CLocatorDlg::StartTick() {
+    m_tick.start();
+}
+
+void CLocatorDlg::StopTick() {
+    m_tick.stop();
+}
+
+std::optional<std::size_t> CLocatorDlg::ChooseDevice(const std::vector<std::string>& labels) {
+    CSelectDeviceDlg dialog(this);
+    dialog.m_labels = labels;
+    if (dialog.DoModal() != ID_OK) {
+        return std::nullopt;
+    }
+    return dialog.m_nSelected;
+}
+
+std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
+    CConfigDlg dialog(this);
+    dialog.m_entry = entry;
+    if (dialog.DoModal() != ID_OK) {
+        return std::nullopt;
+    }
+    return dialog.m_entry;
+}
+
+}  // namespace fernwick

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QIcon>
+#include <QTimer>
+
+#include "desktop/qt/windows/ModalDialog.h"
+#include "locator/Locator.h"
+#include "locator/LocatorWindow.h"
+#include "net/UdpEndpoint.h"
+
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+namespace fernwick {
+
+class TranscriptEdit;
+
+// The main window: the transcript, the progress bar, Search/Stop, Configure
+// and Exit, around the exchanges of the Locator it owns. Opening it creates
+// the endpoint and starts a search at once. Exit, Enter, Escape and the close
+// box end the run; an exchange still running is dropped without a word.
+class CLocatorDlg : public ModalDialog, private LocatorWindow {
+    Q_OBJECT
+
+  public:
+    // On the window's own endpoint m_socket, which opening creates.
+    CLocatorDlg();
+    // On `endpoint`, which must outlive the window; opening creates nothing.
+    explicit CLocatorDlg(DatagramEndpoint& endpoint);
+    ~CLocatorDlg() override;
+
+    CLocatorDlg(const CLocatorDlg&) = delete;
+    CLocatorDlg& operator=(const CLocatorDlg&) = delete;
+
+    // The commands of the window's menu: IDM_ABOUTBOX, in any of its 16
+    // forms, shows the About box. Other system commands belong to the window
+    // manager and reach no handler here.
+    void OnSysCommand(unsigned nID);
+    // A tick of timer 1.
+    void OnTimer();
+
+    const Locator& Exchanges() const { return m_locator; }
+    bool Ticking() const { return m_tick.isActive(); }
+
+    // The end of the run, however it came: timer 1 dies with the window.
+    void done(int result) override;
+
+  protected:
+    void OnInitDialog() override;
+    // Window managers offer no way into a window's system menu, so its About
+    // entry opens from a right click on the window instead.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    explicit CLocatorDlg(DatagramEndpoint* endpoint);
+
+    void SetSearchCaption(std::string_view caption) override;
+    void EnableSearch(bool enable) override;
+    void EnableConfigure(bool enable) override;
+    void ShowTranscript(const std::string& transcript) override;
+    void SetProgress(int position) override;
+    void StartTick() override;
+    void StopTick() override;
+    std::optional<std::size_t> ChooseDevice(const std::vector<std::string>& labels) override;
+    std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override;
+
+    UdpEndpoint m_socket;
+    DatagramEndpoint& m_endpoint;  // m_socket, or the one given
+    Locator m_locator;
+    QProgressBar* m_ctlProgress;
+    QPushButton* m_btnConfigure;
+    QPushButton* m_btnSearch;
+    TranscriptEdit* m_ctlOutput;
+    QIcon m_hIcon;
+    QTimer m_tick;  // timer 1
+    QMenu* m_systemMenu;
+};
+
+}  // namespace fernwick
