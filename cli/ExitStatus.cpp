@@ -12,6 +12,8 @@ ExitStatus ConfigureExitStatus(ConfigureAnswer lastAnswer) {
             return EXIT_OK;
         case ConfigureAnswer::WrongPassword:
             return EXIT_WRONG_PASSWORD;
+        case ConfigureAnswer::NegotiationIncomplete:
+            return EXIT_NEGOTIATION_INCOMPLETE;
         case ConfigureAnswer::None:
         case ConfigureAnswer::Negotiating:
             return EXIT_NO_RESPONSE;

@@ -11,6 +11,7 @@ enum ExitStatus : int {
     EXIT_USAGE = 2,           // a usage or input error; the configuration was not sent
     EXIT_WRONG_PASSWORD = 3,  // configure: the device refused the password
     EXIT_NO_RESPONSE = 4,     // configure: sent, but the device did not say it took it
+    EXIT_NEGOTIATION_INCOMPLETE = 5,  // configure: the device never ended the negotiation
 };
 
 // After a search: whether anything answered, incompatible devices included,

@@ -28,6 +28,9 @@ enum class ConfigureAnswer {
     Configured,
     Negotiating,
     WrongPassword,
+    // The device kept asking for another round of negotiation until the
+    // exchange gave up on it.
+    NegotiationIncomplete,
 };
 
 // The engine of the main window: the search and configuration exchanges, run
