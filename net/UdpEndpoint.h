@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/DatagramEndpoint.h"
+#include "net/NetworkInterfaces.h"
 
 namespace fernwick {
 
@@ -23,6 +24,9 @@ class UdpEndpoint final : public DatagramEndpoint {
     // held). On failure no socket is left and LastError() is the error of the
     // failed step.
     bool Create();
+    // The same, and then the socket sends and reads by the interface `on`
+    // alone, whatever the routing would choose.
+    bool Create(const NetworkInterface& on);
     void Close();
 
     int SetBroadcast() override;
