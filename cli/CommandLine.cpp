@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
+
 #include "cli/FieldOptions.h"
 #include "protocol/MacText.h"
 #include "res/Version.h"
@@ -49,6 +51,47 @@ CLI::Validator MacText() {
         "MAC");
 }
 
+// The options that say how a command reports and which interfaces it sends
+// by, given to both commands.
+constexpr const char* INTERFACE_HELP =
+    "send by the interface NAME (such as eth0) instead of the one the routing chooses, and "
+    "read the replies that come by it; may be given more than once";
+constexpr const char* ALL_INTERFACES_HELP =
+    "send by every IPv4 interface that is up, except loopback; a device heard on two is "
+    "listed once";
+constexpr const char* QUIET_HELP =
+    "do not explain on stderr why nothing answered; the output and the exit status stay "
+    "the same";
+constexpr const char* FORMAT_HELP =
+    "what stdout carries: the transcript (the default), a table with one line per device, or "
+    "one JSON document";
+constexpr const char* SEARCH_JSON_HELP =
+    "the same as --format json: the devices found as one JSON document";
+constexpr const char* CONFIGURE_JSON_HELP =
+    "instead of the transcripts, one JSON document with the outcome (accepted, negotiated and "
+    "accepted, refused, no answer, negotiation incomplete) and the device's record as sent";
+
+void AddReportOptions(CLI::App* command, ReportOptions& report) {
+    CLI::Option* named = command->add_option("--interface", report.interfaces.names, INTERFACE_HELP)
+                             ->type_name("NAME")
+                             ->allow_extra_args(false);
+    CLI::Option* all =
+        command->add_flag("--all-interfaces", report.interfaces.all, ALL_INTERFACES_HELP);
+    named->excludes(all);
+    command->add_flag("--quiet", report.quiet, QUIET_HELP);
+}
+
+void AddSearchFormat(CLI::App* search, ReportOptions& report, bool& json) {
+    const std::map<std::string, OutputFormat> formats = {
+        {"transcript", OutputFormat::Transcript},
+        {"table", OutputFormat::Table},
+        {"json", OutputFormat::Json}};
+    CLI::Option* format = search->add_option("--format", report.format, FORMAT_HELP)
+                              ->transform(CLI::CheckedTransformer(formats))
+                              ->type_name("transcript|table|json");
+    search->add_flag("--json", json, SEARCH_JSON_HELP)->excludes(format);
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
@@ -60,7 +103,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
 
     SearchCommand search;
     CLI::App* searchApp = app.add_subcommand("search", "Lists the devices that answer a search.");
-    searchApp->add_flag("--json", search.json, "write the devices found as one JSON document");
+    bool searchJson = false;
+    AddSearchFormat(searchApp, search.report, searchJson);
+    AddReportOptions(searchApp, search.report);
 
     CLI::App* configureApp = app.add_subcommand("configure", CONFIGURE_DESCRIPTION);
     configureApp->footer(CONFIGURE_FOOTER);
@@ -87,6 +132,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
                                              "read the password from the first line of FILE")
                                 ->type_name("FILE");
     fromStdin->excludes(fromFile);
+    ConfigureCommand configure;
+    bool configureJson = false;
+    configureApp->add_flag("--json", configureJson, CONFIGURE_JSON_HELP);
+    AddReportOptions(configureApp, configure.report);
 
     try {
         app.parse(argc, argv);
@@ -95,9 +144,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
         return status == 0 ? EXIT_OK : EXIT_USAGE;
     }
     if (searchApp->parsed()) {
+        if (searchJson) {
+            search.report.format = OutputFormat::Json;
+        }
         return search;
     }
-    ConfigureCommand configure;
+    if (configureJson) {
+        configure.report.format = OutputFormat::Json;
+    }
     configure.mac = *ParseMac(macText);
     for (std::size_t i = 0; i < fieldOptions.size(); ++i) {
         if (given[i]->count() > 0) {

@@ -7,14 +7,26 @@
 
 #include "cli/ConfigInput.h"
 #include "cli/ExitStatus.h"
+#include "cli/InterfaceOptions.h"
+#include "cli/OutputFormat.h"
 #include "cli/PasswordInput.h"
 #include "protocol/DeviceRecord.h"
 
 namespace fernwick {
 
-// `fernwick search [--json]`
+// What both commands take: how they print, which interfaces they send by,
+// and whether an exchange without answer is explained on stderr.
+struct ReportOptions {
+    OutputFormat format = OutputFormat::Transcript;  // configure: no table
+    InterfaceOptions interfaces;
+    bool quiet = false;
+
+    friend bool operator==(const ReportOptions&, const ReportOptions&) = default;
+};
+
+// `fernwick search [options]`
 struct SearchCommand {
-    bool json = false;
+    ReportOptions report;
 
     friend bool operator==(const SearchCommand&, const SearchCommand&) = default;
 };
@@ -24,6 +36,7 @@ struct ConfigureCommand {
     MacAddress mac{};
     std::vector<FieldInput> inputs;  // the field options given, in FieldOptions order
     PasswordChoice password;
+    ReportOptions report;
 
     friend bool operator==(const ConfigureCommand&, const ConfigureCommand&) = default;
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "cli/ConfigureJson.h"
 #include "cli/ConsoleWindow.h"
 #include "cli/SearchJson.h"
+#include "cli/SearchTable.h"
+#include "cli/SendRecorder.h"
 #include "locator/Locator.h"
 #include "protocol/MacText.h"
 
@@ -41,21 +44,29 @@ bool RefusedBeforeSearch(const std::vector<FieldInput>& inputs, std::ostream& er
 
 }  // namespace
 
-ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, bool json, std::ostream& out) {
+ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Report& report) {
     std::ostream discard(nullptr);
-    ConsoleWindow window(json ? discard : out);
+    ConsoleWindow window(report.format == OutputFormat::Transcript ? report.out : discard);
     Locator locator(window, socket);
     locator.OnSearch();
     RunExchange(locator, window, pace);
-    if (json) {
-        out << SearchJson(locator.Devices(), locator.Legacy()) << '\n' << std::flush;
+    if (report.format == OutputFormat::Json) {
+        report.out << SearchJson(locator.Devices(), locator.Legacy()) << '\n';
+    } else if (report.format == OutputFormat::Table) {
+        report.out << SearchTable(locator.Devices(), locator.Legacy());
     }
-    return SearchExitStatus(locator);
+    report.out << std::flush;
+    const ExitStatus status = SearchExitStatus(locator);
+    if (status == EXIT_NONE_ANSWERED) {
+        report.explanation.EmptySearch(report.err);
+    }
+    return status;
 }
 
 ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const MacAddress& mac,
                         std::vector<FieldInput> options, const PasswordReader& readPassword,
-                        std::ostream& out, std::ostream& err) {
+                        const Report& report) {
+    std::ostream& err = report.err;
     // The configuration dialog's rules (ConfirmDialog) run twice, for two
     // reasons. Here, before anything is sent, on the inputs alone, whatever
     // the device (CheckInputs): each input once, the options before the
@@ -77,8 +88,12 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
         return EXIT_USAGE;
     }
 
-    ConsoleWindow window(out);
-    Locator locator(window, socket);
+    const bool json = report.format == OutputFormat::Json;
+    std::ostream discard(nullptr);
+    ConsoleWindow window(json ? discard : report.out);
+    // Whether the device asked for a new digest shows as a second record sent.
+    SendRecorder recorder(socket);
+    Locator locator(window, recorder);
     locator.OnSearch();
     RunExchange(locator, window, pace);
 
@@ -87,6 +102,9 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
                                      [&](const DeviceEntry& e) { return e.m_record.mac() == mac; });
     if (device == devices.end()) {
         ReportMissing(locator, mac, err);
+        if (SearchExitStatus(locator) == EXIT_NONE_ANSWERED) {
+            report.explanation.EmptySearch(err);
+        }
         return EXIT_USAGE;
     }
     window.AnswerDialogs(static_cast<std::size_t>(device - devices.begin()), inputs);
@@ -96,7 +114,17 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
         return EXIT_USAGE;
     }
     RunExchange(locator, window, pace);
-    return ConfigureExitStatus(locator.LastConfigureAnswer());
+    const ConfigureAnswer last = locator.LastConfigureAnswer();
+    if (json) {
+        const bool negotiated = recorder.Sent(OP_CONFIGURE) > 1;
+        report.out << ConfigureJson(OutcomeOf(last, negotiated), locator.Target()) << '\n'
+                   << std::flush;
+    }
+    const ExitStatus status = ConfigureExitStatus(last);
+    if (status == EXIT_NO_RESPONSE) {
+        report.explanation.NoAnswer(mac, last, err);
+    }
+    return status;
 }
 
 }  // namespace fernwick

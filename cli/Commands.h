@@ -8,6 +8,7 @@
 
 #include "cli/ConfigInput.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutputFormat.h"
 #include "net/DatagramEndpoint.h"
 #include "protocol/DeviceRecord.h"
 
@@ -17,9 +18,38 @@ namespace fernwick {
 // Waits until the next tick of timer 1 is due; see TickClock.h.
 using TickPace = std::function<void()>;
 
-// One search exchange on `socket`. Its transcript goes to `out` as it grows;
-// with `json`, instead, SearchJson of what it found once it ends.
-ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, bool json, std::ostream& out);
+// Why an exchange got no answer, told on stderr beside a command's output,
+// which it leaves as it is.
+class Explanation {
+  public:
+    virtual ~Explanation() = default;
+    // A search found nothing, not even an incompatible device.
+    virtual void EmptySearch(std::ostream& err) = 0;
+    // The device with `mac` did not say that it took its configuration;
+    // `last` is its last answer, None or Negotiating.
+    virtual void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::ostream& err) = 0;
+};
+
+// --quiet: nothing is explained.
+class NoExplanation final : public Explanation {
+  public:
+    void EmptySearch(std::ostream&) override {}
+    void NoAnswer(const MacAddress&, ConfigureAnswer, std::ostream&) override {}
+};
+
+// How a command reports: what it found or did on `out` in `format`; its
+// refusals and the explanations on `err`.
+struct Report {
+    OutputFormat format = OutputFormat::Transcript;
+    Explanation& explanation;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// One search exchange on `socket`. With the transcript format, the transcript
+// goes to `out` as it grows; else only SearchTable or SearchJson of what it
+// found, once it ends.
+ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Report& report);
 
 // Reads the password, as typed into the configuration dialog's password
 // field; or the usage error that says why there is none.
@@ -29,11 +59,13 @@ using PasswordReader = std::function<std::variant<FieldInput, std::string>()>;
 // all before anything is sent; then searches, picks the device with `mac`,
 // types `options` and the password into the configuration dialog on its
 // search answer and runs the configuration exchange. Both transcripts go to
-// `out`, a refusal to `err` (EXIT_USAGE: the configuration is not sent); a
-// MAC that did not answer, or answered as an incompatible device, is refused
-// the same way, and so is a text of the device's own that the dialog refuses.
+// the report's `out`, or with the JSON format only ConfigureJson once the
+// configuration ends (there is no table of it); a refusal goes to `err`
+// (EXIT_USAGE: the configuration is not sent). A MAC that did not answer, or
+// answered as an incompatible device, is refused the same way, and so is a
+// text of the device's own that the dialog refuses.
 ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const MacAddress& mac,
                         std::vector<FieldInput> options, const PasswordReader& readPassword,
-                        std::ostream& out, std::ostream& err);
+                        const Report& report);
 
 }  // namespace fernwick

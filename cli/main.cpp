@@ -1,17 +1,23 @@
 // fernwick: the locator's search and configuration on the command line.
-#include <cstring>
 #include <iostream>
 
 #include "cli/CommandLine.h"
+#include "cli/CommandNetwork.h"
 #include "cli/Commands.h"
 #include "cli/PasswordInput.h"
 #include "cli/TickClock.h"
 #include "net/SocketsStartup.h"
-#include "net/UdpEndpoint.h"
 #include "res/ProgramTexts.h"
 
 namespace fernwick {
 namespace {
+
+const ReportOptions& ReportOptionsOf(const CommandLine& command) {
+    if (const auto* search = std::get_if<SearchCommand>(&command)) {
+        return search->report;
+    }
+    return std::get<ConfigureCommand>(command).report;
+}
 
 int Run(int argc, const char* const argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv, std::cout, std::cerr);
@@ -22,22 +28,26 @@ int Run(int argc, const char* const argv[]) {
         std::cerr << IDP_SOCKETS_INIT_FAILED << '\n';
         return EXIT_USAGE;
     }
-    UdpEndpoint socket;
-    if (!socket.Create()) {
-        // As on the desktop, the exchange runs all the same and finds nothing.
-        std::cerr << "The UDP socket cannot be opened: " << std::strerror(socket.LastError())
-                  << "; no device can answer.\n";
+    const ReportOptions& options = ReportOptionsOf(command);
+    auto opened = CommandNetwork::Open(options.interfaces, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&opened)) {
+        std::cerr << *refusal << '\n';
+        return EXIT_USAGE;
     }
+    CommandNetwork& network = *std::get<std::unique_ptr<CommandNetwork>>(opened);
+    NoExplanation quiet;
+    const Report report{options.format, options.quiet ? static_cast<Explanation&>(quiet) : network,
+                        std::cout, std::cerr};
     TickClock clock;
     const TickPace pace = [&clock] { clock.Wait(); };
-    if (const auto* search = std::get_if<SearchCommand>(&command)) {
-        return RunSearch(socket, pace, search->json, std::cout);
+    if (std::holds_alternative<SearchCommand>(command)) {
+        return RunSearch(network.Endpoint(), pace, report);
     }
     const auto& configure = std::get<ConfigureCommand>(command);
     return RunConfigure(
-        socket, pace, configure.mac, configure.inputs,
+        network.Endpoint(), pace, configure.mac, configure.inputs,
         [&configure] { return ReadPassword(configure.password, std::cin, PromptForPassword); },
-        std::cout, std::cerr);
+        report);
 }
 
 }  // namespace

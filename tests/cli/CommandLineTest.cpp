@@ -27,9 +27,36 @@ Parsed Parse(std::vector<std::string> args) {
 
 constexpr MacAddress MAC{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
 
-TEST(CommandLine, Search) {
-    EXPECT_EQ(std::get<SearchCommand>(Parse({"search"}).command), SearchCommand{false});
-    EXPECT_EQ(std::get<SearchCommand>(Parse({"search", "--json"}).command), SearchCommand{true});
+TEST(CommandLine, SearchTakesTheFormatTheInterfacesAndQuiet) {
+    const auto search = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "search");
+        return std::get<SearchCommand>(Parse(std::move(args)).command).report;
+    };
+    const struct {
+        std::vector<std::string> args;
+        ReportOptions expected;
+    } cases[] = {
+        {{}, {}},
+        {{"--json"}, {OutputFormat::Json, {}, false}},
+        {{"--format", "json"}, {OutputFormat::Json, {}, false}},
+        {{"--format=table"}, {OutputFormat::Table, {}, false}},
+        {{"--format", "transcript"}, {}},
+        {{"--interface", "eth1", "--interface=wlan0", "--quiet"},
+         {OutputFormat::Transcript, {{"eth1", "wlan0"}, false}, true}},
+        {{"--all-interfaces"}, {OutputFormat::Transcript, {{}, true}, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(search(c.args), c.expected);
+    }
+}
+
+TEST(CommandLine, ConfigureTakesJsonTheInterfacesAndQuiet) {
+    const auto configure = std::get<ConfigureCommand>(
+        Parse({"configure", "--interface", "eth1", "00:1A:2B:3C:4D:5E", "--json", "--quiet"})
+            .command);
+    EXPECT_EQ(configure.mac, MAC);
+    EXPECT_EQ(configure.report, (ReportOptions{OutputFormat::Json, {{"eth1"}, false}, true}));
 }
 
 TEST(CommandLine, ConfigureTakesTheFieldOptionsInTheOrderOfTheScreen) {
@@ -61,6 +88,11 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
         {},
         {"list"},
         {"search", "--jsn"},
+        {"search", "--format", "xml"},
+        {"search", "--format", "table", "--json"},
+        {"search", "--interface"},
+        {"search", "--interface", "eth1", "--all-interfaces"},
+        {"configure", "00:1A:2B:3C:4D:5E", "--format", "table"},
         {"configure"},
         {"configure", "00:1A:2B:3C:4D"},
         {"configure", "00:1A:2B:3C:4D:5E", "00:1A:2B:3C:4D:5F"},

@@ -24,12 +24,14 @@ class CommandsTest : public testing::Test {
     // `fernwick configure` with `options` and the password "pw".
     ExitStatus Configure(std::uint8_t macLast, std::vector<FieldInput> options) {
         return RunConfigure(devices.socket, devices.Pace(), Mac(macLast), std::move(options),
-                            PASSWORD, out, err);
+                            PASSWORD, report);
     }
 
     ScriptedDevices devices;
     std::ostringstream out;
     std::ostringstream err;
+    NoExplanation quiet;
+    const Report report{OutputFormat::Transcript, quiet, out, err};
     const std::vector<FieldInput> USER = {{ConfigField::UserName, "--user", "admin"}};
     const PasswordReader PASSWORD = [] {
         return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
@@ -39,19 +41,19 @@ class CommandsTest : public testing::Test {
 TEST_F(CommandsTest, SearchPrintsTheTranscriptAndExitsByWhatAnswered) {
     devices.Add(FoundRecord(1), "10.77.1.1");
     devices.Add(FoundRecord(2, "Hall B"), "10.77.1.2");
-    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), false, out), EXIT_OK);
+    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), report), EXIT_OK);
     EXPECT_EQ(out.str(), SEARCH_HEADING + ConsoleBlock("10.77.1.1", 1) +
                              ConsoleBlock("10.77.1.2", 2, "Hall B") +
                              "Search completed, 2 devices found.\n");
 }
 
 TEST_F(CommandsTest, SearchExitsWithOneOnlyWhenNothingAnswered) {
-    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), false, out), EXIT_NONE_ANSWERED);
+    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), report), EXIT_NONE_ANSWERED);
     EXPECT_EQ(out.str(), SEARCH_HEADING + "Search completed, 0 devices found.\n");
 
     ScriptedDevices onlyLegacy;
     onlyLegacy.Add(Announcement(7, "Store room"), "10.77.1.3");
-    EXPECT_EQ(RunSearch(onlyLegacy.socket, onlyLegacy.Pace(), true, out), EXIT_OK);
+    EXPECT_EQ(RunSearch(onlyLegacy.socket, onlyLegacy.Pace(), report), EXIT_OK);
 }
 
 TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
@@ -73,7 +75,8 @@ TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
         scripted.configureReply = c.reply;
         std::ostringstream transcript;
         EXPECT_EQ(
-            RunConfigure(scripted.socket, scripted.Pace(), Mac(1), USER, PASSWORD, transcript, err),
+            RunConfigure(scripted.socket, scripted.Pace(), Mac(1), USER, PASSWORD,
+                         {OutputFormat::Transcript, quiet, transcript, err}),
             c.status);
         EXPECT_TRUE(transcript.str().starts_with(SEARCH_HEADING + ConsoleBlock("10.77.1.1", 1)));
         EXPECT_TRUE(transcript.str().ends_with(c.ending)) << transcript.str();
@@ -131,7 +134,7 @@ TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
             return c.password;
         };
         EXPECT_EQ(
-            RunConfigure(devices.socket, devices.Pace(), Mac(1), c.options, readPassword, out, err),
+            RunConfigure(devices.socket, devices.Pace(), Mac(1), c.options, readPassword, report),
             EXIT_USAGE);
         EXPECT_EQ(err.str(), c.message);
         EXPECT_EQ(reads, c.reads);

@@ -23,7 +23,9 @@ TEST(SearchJson, ListsEveryDeviceAndApartTheIncompatibleOnes) {
     devices.Add(Announcement(7, "Store room"), "10.77.1.3");
     devices.Add(second, "10.77.1.2");
     std::ostringstream out;
-    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), true, out), EXIT_OK);
+    NoExplanation quiet;
+    EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), {OutputFormat::Json, quiet, out, out}),
+              EXIT_OK);
 
     const nlohmann::json expected = R"({
       "devices": [
@@ -55,7 +57,8 @@ TEST(SearchJson, ControlCharactersOfTheDevicesAreEscapedDelAndC1Included) {
     StampChecksum(record);
     devices.Add(record, "10.77.1.1");
     std::ostringstream out;
-    RunSearch(devices.socket, devices.Pace(), true, out);
+    NoExplanation quiet;
+    RunSearch(devices.socket, devices.Pace(), {OutputFormat::Json, quiet, out, out});
 
     const std::string text = out.str();
     EXPECT_NE(text.find(R"("location": "\u001b[2J\u007f\u0081\u009d|›|€")"), std::string::npos)

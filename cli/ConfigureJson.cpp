@@ -1,0 +1,46 @@
+#include "cli/ConfigureJson.h"
+
+#include "cli/DeviceJson.h"
+
+namespace fernwick {
+namespace {
+
+const char* OutcomeText(ConfigureOutcome outcome) {
+    switch (outcome) {
+        case ConfigureOutcome::Accepted:
+            return "accepted";
+        case ConfigureOutcome::NegotiatedAndAccepted:
+            return "negotiated and accepted";
+        case ConfigureOutcome::Refused:
+            return "refused";
+        case ConfigureOutcome::NoAnswer:
+            return "no answer";
+        case ConfigureOutcome::NegotiationIncomplete:
+            return "negotiation incomplete";
+    }
+    return "no answer";
+}
+
+}  // namespace
+
+ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated) {
+    switch (lastAnswer) {
+        case ConfigureAnswer::Configured:
+            return negotiated ? ConfigureOutcome::NegotiatedAndAccepted
+                              : ConfigureOutcome::Accepted;
+        case ConfigureAnswer::WrongPassword:
+            return ConfigureOutcome::Refused;
+        case ConfigureAnswer::NegotiationIncomplete:
+            return ConfigureOutcome::NegotiationIncomplete;
+        case ConfigureAnswer::None:
+        case ConfigureAnswer::Negotiating:
+            return ConfigureOutcome::NoAnswer;
+    }
+    return ConfigureOutcome::NoAnswer;
+}
+
+std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent) {
+    return PrintJson({{"outcome", OutcomeText(outcome)}, {"device", DeviceObject(sent)}});
+}
+
+}  // namespace fernwick

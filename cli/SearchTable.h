@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "locator/Locator.h"
+
+namespace fernwick {
+
+// The devices a search found as a table for people: a heading line, one line
+// per device in order of arrival, then one per announcement of an
+// incompatible device, marked "incompatible" in place of its IP address. The
+// columns ADDRESS, MAC, DESCRIPTION, LOCATION, IP ADDRESS (the device's
+// configured address) and DHCP ("on", "off") are aligned, two spaces apart,
+// without spaces at the end of a line. Texts as TerminalText writes them:
+// UTF-8, control characters as "\x" escapes. Every line ends in "\n".
+std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible);
+
+}  // namespace fernwick
