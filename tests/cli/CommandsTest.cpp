@@ -174,6 +174,64 @@ TEST_F(CommandsTest, ADeviceTextTheDialogRefusesStopsTheConfiguration) {
     EXPECT_TRUE(out.str().ends_with("Search completed, 1 device found.\n"));
 }
 
+// Notes what the commands ask it to explain, and writes a mark on stderr.
+class RecordingExplanation final : public Explanation {
+  public:
+    void EmptySearch(std::ostream& err) override {
+        calls.push_back("empty search");
+        err << "why\n";
+    }
+    void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::ostream& err) override {
+        calls.push_back("no answer from " + FormatMac(mac) +
+                        (last == ConfigureAnswer::Negotiating ? " after negotiating" : ""));
+        err << "why\n";
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST(CommandsExplain, OnlyAnExchangeWithoutAnswerAndOnlyOnStderr) {
+    using Reply = ScriptedDevices::ConfigureReply;
+    const std::vector<FieldInput> user = {{ConfigField::UserName, "--user", "admin"}};
+    const PasswordReader password = [] {
+        return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
+    };
+    const struct {
+        const char* name;
+        bool device;  // one answers the search
+        std::optional<Reply> configure;  // else a search
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"search, nothing", false, std::nullopt, {"empty search"}},
+        {"search, a device", true, std::nullopt, {}},
+        {"configure, nothing found", false, Reply::Echo, {"empty search"}},
+        {"configure, taken", true, Reply::Echo, {}},
+        {"configure, refused", true, Reply::EmptyDigest, {}},
+        {"configure, silence", true, Reply::Silence, {"no answer from 00:1A:2B:00:00:01"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDevices devices;
+        if (c.device) {
+            devices.Add(FoundRecord(1), "10.77.1.1");
+        }
+        RecordingExplanation explanation;
+        std::ostringstream out;
+        std::ostringstream err;
+        const Report report{OutputFormat::Transcript, explanation, out, err};
+        if (c.configure) {
+            devices.configureReply = *c.configure;
+            RunConfigure(devices.socket, devices.Pace(), Mac(1), user, password, report);
+        } else {
+            RunSearch(devices.socket, devices.Pace(), report);
+        }
+        EXPECT_EQ(explanation.calls, c.calls);
+        const bool explained = !c.calls.empty();
+        EXPECT_EQ(err.str().ends_with("why\n"), explained) << err.str();
+        EXPECT_EQ(out.str().find("why"), std::string::npos);
+    }
+}
+
 TEST(ExitStatus, ByTheTargetsLastConfigureAnswer) {
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::Configured), EXIT_OK);
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::WrongPassword), EXIT_WRONG_PASSWORD);

@@ -41,7 +41,9 @@ inline std::vector<std::uint8_t> Announcement(std::uint8_t macLast, std::string_
 // configuration request, from the device with its MAC, as told.
 class ScriptedDevices {
   public:
-    enum class ConfigureReply { Echo, EmptyDigest, Silence };
+    // NewNonceOnce: the first request gets a new nonce, as a negotiation
+    // step, and every later one an echo.
+    enum class ConfigureReply { Echo, EmptyDigest, Silence, NewNonceOnce };
 
     void Add(std::vector<std::uint8_t> answer, std::string address) {
         m_answers.push_back({std::move(answer), std::move(address)});
@@ -103,6 +105,9 @@ class ScriptedDevices {
             reply.set_tag(DEVICE_TAG);
             if (configureReply == ConfigureReply::EmptyDigest) {
                 reply.bytes()[rec::digest.offset] = 0;
+            } else if (configureReply == ConfigureReply::NewNonceOnce && !m_negotiated) {
+                reply.set_nonce("fresh-nonce");
+                m_negotiated = true;
             }
             StampChecksum(reply);
             socket.QueueBytes(reply.bytes(), answer.address);
@@ -111,6 +116,7 @@ class ScriptedDevices {
 
     std::vector<Answer> m_answers;
     std::size_t m_handled = 0;
+    bool m_negotiated = false;
 };
 
 }  // namespace fernwick::test

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScriptedDevices.h"
+#include "cli/Commands.h"
+
+namespace fernwick::test {
+namespace {
+
+class SearchTableTest : public testing::Test {
+  protected:
+    ExitStatus Search() {
+        return RunSearch(devices.socket, devices.Pace(), {OutputFormat::Table, quiet, out, err});
+    }
+
+    ScriptedDevices devices;
+    NoExplanation quiet;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(SearchTableTest, OneAlignedLinePerDeviceTheIncompatibleOnesMarkedAndNothingElse) {
+    DeviceRecord second = FoundRecord(2,
+                                      "Halle B, S\xFC"
+                                      "d");
+    second.set_flags(FLAG_NETBIOS);
+    StampChecksum(second);
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.Add(Announcement(7, "Yard\x1B[2J"), "10.77.1.3");
+    devices.Add(second, "10.77.1.12");
+    EXPECT_EQ(Search(), EXIT_OK);
+    // Columns count characters, not bytes: the ü of Süd takes one, as does
+    // each character of the escape that stands for ESC.
+    EXPECT_EQ(out.str(),
+              "ADDRESS     MAC                DESCRIPTION                 LOCATION      IP ADDRESS  "
+              "  DHCP\n"
+              "10.77.1.1   00:1A:2B:00:00:01  Fernwick 198 gateway        Hall A        10.77.1.1   "
+              "  on\n"
+              "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 gateway        Halle B, Süd  10.77.1.1   "
+              "  off\n"
+              "10.77.1.3   00:1A:2B:00:00:07  Fernwick 100 serial server  Yard\\x1b[2J   "
+              "incompatible  -\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(SearchTableTest, WithNothingFoundOnlyTheHeadingAndTheExitStatusSayIt) {
+    EXPECT_EQ(Search(), EXIT_NONE_ANSWERED);
+    EXPECT_EQ(out.str(), "ADDRESS  MAC  DESCRIPTION  LOCATION  IP ADDRESS  DHCP\n");
+}
+
+TEST_F(SearchTableTest, EveryControlCharacterOfADeviceIsEscaped) {
+    DeviceRecord record = FoundRecord(1, "\x7F\x81\x9B|\x80");
+    record.set_description("Fernwick\r\n\t");
+    StampChecksum(record);
+    devices.Add(record, "10.77.1.1");
+    Search();
+    const std::string line = out.str().substr(out.str().find('\n') + 1);
+    EXPECT_EQ(line,
+              "10.77.1.1  00:1A:2B:00:00:01  Fernwick\\x0d\\x0a\\x09  \\x7f\\x81›|€  "
+              "10.77.1.1   on\n");
+}
+
+}  // namespace
+}  // namespace fernwick::test
