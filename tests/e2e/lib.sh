@@ -35,17 +35,25 @@ fail() {
 }
 
 # Nothing here may send a datagram outside the sandbox: with any interface in
-# sight but lo and the sandbox's veth pair (10.77.0.1 on v0), stop. A skip, or
-# a failure when ctest meant the scenario to run inside (FERNWICK_EXPECT_SANDBOX).
-require_sandbox() {  # routed | no-route
-  local want="lo v0 v1 " seen tool_address=
+# sight but lo and the sandbox's veth pair (10.77.0.1 on v0), stop; with
+# "segment", also the links lan0 and lan1 of tests/support/netns-segment.sh,
+# whose namespace holds nothing but their peers b0 and b1. A skip, or a failure
+# when ctest meant the scenario to run inside (FERNWICK_EXPECT_SANDBOX).
+require_sandbox() {  # routed | no-route | segment
+  local want="lo v0 v1 " seen tool_address= segment_seen=
   [ "$1" = no-route ] && want="lo "
+  [ "$1" = segment ] && want="lan0 lan1 lo v0 v1 "
   # From netlink, which answers for this namespace (/sys/class/net may not).
   seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
-  if [ "$1" = routed ] && [ "$seen" = "$want" ]; then
+  if [ "$1" != no-route ] && [ "$seen" = "$want" ]; then
     tool_address=$(ip -4 -o addr show dev v0)
   fi
-  if [ "$seen" = "$want" ] && { [ "$1" = no-route ] || [[ $tool_address == *" 10.77.0.1/"* ]]; }; then
+  if [ "$1" = segment ] && [ -n "${FERNWICK_SEGMENT_NETNS:-}" ]; then
+    segment_seen=$(nsenter --net="$FERNWICK_SEGMENT_NETNS" -- ip -br link show |
+      awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
+  fi
+  if [ "$seen" = "$want" ] && { [ "$1" = no-route ] || [[ $tool_address == *" 10.77.0.1/"* ]]; } &&
+    { [ "$1" != segment ] || [ "$segment_seen" = "b0 b1 lo " ]; }; then
     return 0
   fi
   echo "not inside the private network namespace of netns-sandbox.sh ($1); interfaces here: $seen" >&2
@@ -98,6 +106,11 @@ expect_output() {
   shift
   cat "$@" >"$WORK/$name.expected"
   diff -u "$WORK/$name.expected" "$WORK/$name.out" >&2 || fail "$name: stdout differs from $*"
+}
+
+# expect_stderr NAME FILE: stderr of NAME is FILE, byte for byte.
+expect_stderr() {
+  diff -u "$2" "$WORK/$1.err" >&2 || fail "$1: stderr differs from $2"
 }
 
 expect_error() {  # NAME TEXT: stderr of NAME is the one line TEXT

@@ -1,8 +1,15 @@
 # No network at all (only lo): every send fails, and the search still runs
-# its five seconds and finds nothing.
+# its five seconds and finds nothing. Stderr says why, the failed send first;
+# --quiet leaves that out and changes nothing else.
 source "$(dirname "$0")/lib.sh"
 require_sandbox no-route
 
 run search search </dev/null
 expect_status search 1
 expect_output search "$E2E/expected/search-no-device.txt"
+expect_stderr search "$E2E/expected/search-no-route.err"
+
+run quiet search --quiet </dev/null
+expect_status quiet 1
+expect_output quiet "$E2E/expected/search-no-device.txt"
+[ ! -s "$WORK/quiet.err" ] || fail "--quiet: stderr is '$(cat "$WORK/quiet.err")', expected nothing"
