@@ -2,8 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
-
 #include "cli/FieldOptions.h"
 #include "protocol/MacText.h"
 #include "res/Version.h"
@@ -81,16 +79,28 @@ void AddReportOptions(CLI::App* command, ReportOptions& report) {
     command->add_flag("--quiet", report.quiet, QUIET_HELP);
 }
 
-void AddSearchFormat(CLI::App* search, ReportOptions& report, bool& json) {
-    const std::map<std::string, OutputFormat> formats = {
-        {"transcript", OutputFormat::Transcript},
-        {"table", OutputFormat::Table},
-        {"json", OutputFormat::Json}};
-    CLI::Option* format = search->add_option("--format", report.format, FORMAT_HELP)
-                              ->transform(CLI::CheckedTransformer(formats))
-                              ->type_name("transcript|table|json");
-    search->add_flag("--json", json, SEARCH_JSON_HELP)->excludes(format);
-}
+// --format NAME and --json, its older spelling; the format chosen once parsed.
+class SearchFormat {
+  public:
+    explicit SearchFormat(CLI::App* search) {
+        CLI::Option* format =
+            search->add_option("--format", m_name, FORMAT_HELP)
+                ->check(CLI::IsMember({"transcript", "table", "json"}).description(""))
+                ->type_name("transcript|table|json");
+        search->add_flag("--json", m_json, SEARCH_JSON_HELP)->excludes(format);
+    }
+
+    OutputFormat Chosen() const {
+        if (m_json || m_name == "json") {
+            return OutputFormat::Json;
+        }
+        return m_name == "table" ? OutputFormat::Table : OutputFormat::Transcript;
+    }
+
+  private:
+    std::string m_name;
+    bool m_json = false;
+};
 
 }  // namespace
 
@@ -103,8 +113,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
 
     SearchCommand search;
     CLI::App* searchApp = app.add_subcommand("search", "Lists the devices that answer a search.");
-    bool searchJson = false;
-    AddSearchFormat(searchApp, search.report, searchJson);
+    SearchFormat searchFormat(searchApp);
     AddReportOptions(searchApp, search.report);
 
     CLI::App* configureApp = app.add_subcommand("configure", CONFIGURE_DESCRIPTION);
@@ -144,9 +153,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
         return status == 0 ? EXIT_OK : EXIT_USAGE;
     }
     if (searchApp->parsed()) {
-        if (searchJson) {
-            search.report.format = OutputFormat::Json;
-        }
+        search.report.format = searchFormat.Chosen();
         return search;
     }
     if (configureJson) {

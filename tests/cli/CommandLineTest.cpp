@@ -89,6 +89,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
         {"list"},
         {"search", "--jsn"},
         {"search", "--format", "xml"},
+        {"search", "--format", "2"},
         {"search", "--format", "table", "--json"},
         {"search", "--interface"},
         {"search", "--interface", "eth1", "--all-interfaces"},
