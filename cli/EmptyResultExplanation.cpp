@@ -61,8 +61,8 @@ std::vector<NetworkInterface> AddWayOut(std::string& text, const NetworkFacts& f
         return {*routed};
     }
     if (facts.route.source) {
-        AddCause(text, "The routing sends a broadcast from " + FormatIpv4(*facts.route.source) +
-                           ".");
+        AddCause(text,
+                 "The routing sends a broadcast from " + FormatIpv4(*facts.route.source) + ".");
     } else {
         AddCause(text, "No route takes a broadcast (" + Reason(facts.route.error) +
                            "): this PC has no default route.");

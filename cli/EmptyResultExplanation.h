@@ -35,7 +35,6 @@ std::string ExplainEmptySearch(const NetworkFacts& facts);
 // Why the device with `mac` may not have answered its configuration, `last`
 // being its last answer (None, or Negotiating when it stopped after asking
 // for a new digest); in the same form.
-std::string ExplainNoAnswer(const NetworkFacts& facts, const MacAddress& mac,
-                            ConfigureAnswer last);
+std::string ExplainNoAnswer(const NetworkFacts& facts, const MacAddress& mac, ConfigureAnswer last);
 
 }  // namespace fernwick

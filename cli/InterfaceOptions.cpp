@@ -63,9 +63,9 @@ std::variant<std::vector<NetworkInterface>, std::string> ChooseInterfaces(
     }
     std::vector<NetworkInterface> chosen;
     for (const std::string& name : options.names) {
-        const auto found = std::find_if(
-            host.begin(), host.end(),
-            [&](const NetworkInterface& interface) { return interface.name == name; });
+        const auto found =
+            std::find_if(host.begin(), host.end(),
+                         [&](const NetworkInterface& interface) { return interface.name == name; });
         if (found == host.end()) {
             return "--interface " + name + ": there is no such interface. " + WhatIsUp(host);
         }

@@ -27,7 +27,8 @@ InterfaceListing ListInterfaces() {
         if (known == listing.interfaces.end()) {
             NetworkInterface interface;
             interface.name = entry->ifa_name;
-            interface.up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
+            interface.up =
+                (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
             interface.loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;
             known = listing.interfaces.insert(listing.interfaces.end(), std::move(interface));
         }

@@ -74,10 +74,9 @@ TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {
         scripted.Add(FoundRecord(1), "10.77.1.1");
         scripted.configureReply = c.reply;
         std::ostringstream transcript;
-        EXPECT_EQ(
-            RunConfigure(scripted.socket, scripted.Pace(), Mac(1), USER, PASSWORD,
-                         {OutputFormat::Transcript, quiet, transcript, err}),
-            c.status);
+        EXPECT_EQ(RunConfigure(scripted.socket, scripted.Pace(), Mac(1), USER, PASSWORD,
+                               {OutputFormat::Transcript, quiet, transcript, err}),
+                  c.status);
         EXPECT_TRUE(transcript.str().starts_with(SEARCH_HEADING + ConsoleBlock("10.77.1.1", 1)));
         EXPECT_TRUE(transcript.str().ends_with(c.ending)) << transcript.str();
         EXPECT_EQ(scripted.ConfigureRequests().size(), 1U);
@@ -198,7 +197,7 @@ TEST(CommandsExplain, OnlyAnExchangeWithoutAnswerAndOnlyOnStderr) {
     };
     const struct {
         const char* name;
-        bool device;  // one answers the search
+        bool device;                     // one answers the search
         std::optional<Reply> configure;  // else a search
         std::vector<std::string> calls;
     } cases[] = {

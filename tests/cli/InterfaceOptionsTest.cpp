@@ -43,7 +43,9 @@ TEST(InterfaceOptions, TheInterfacesAskedForOrWhyNot) {
          {{"eth0"}, false},
          onlyLoopback,
          "--interface eth0: there is no such interface. No IPv4 interface but loopback is up."},
-        {"all, nothing up", {{}, true}, onlyLoopback,
+        {"all, nothing up",
+         {{}, true},
+         onlyLoopback,
          "--all-interfaces: no IPv4 interface but loopback is up."},
     };
     for (const auto& c : cases) {

@@ -31,16 +31,15 @@ TEST_F(SearchTableTest, OneAlignedLinePerDeviceTheIncompatibleOnesMarkedAndNothi
     devices.Add(second, "10.77.1.12");
     EXPECT_EQ(Search(), EXIT_OK);
     // Columns count characters, not bytes: the ü of Süd takes one, as does
-    // each character of the escape that stands for ESC.
+    // each character of the escape that stands for ESC. The alignment is
+    // what is under test, so the lines stay whole:
+    // clang-format off
     EXPECT_EQ(out.str(),
-              "ADDRESS     MAC                DESCRIPTION                 LOCATION      IP ADDRESS  "
-              "  DHCP\n"
-              "10.77.1.1   00:1A:2B:00:00:01  Fernwick 198 gateway        Hall A        10.77.1.1   "
-              "  on\n"
-              "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 gateway        Halle B, Süd  10.77.1.1   "
-              "  off\n"
-              "10.77.1.3   00:1A:2B:00:00:07  Fernwick 100 serial server  Yard\\x1b[2J   "
-              "incompatible  -\n");
+        "ADDRESS     MAC                DESCRIPTION                 LOCATION      IP ADDRESS    DHCP\n"
+        "10.77.1.1   00:1A:2B:00:00:01  Fernwick 198 gateway        Hall A        10.77.1.1     on\n"
+        "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 gateway        Halle B, Süd  10.77.1.1     off\n"
+        "10.77.1.3   00:1A:2B:00:00:07  Fernwick 100 serial server  Yard\\x1b[2J   incompatible  -\n");
+    // clang-format on
     EXPECT_EQ(err.str(), "");
 }
 

@@ -22,7 +22,7 @@ using test::RequireSandbox;
 using test::Sandbox;
 
 constexpr std::uint32_t TOOL_ADDRESS = 0x0A4D0001;  // 10.77.0.1
-constexpr std::uint32_t LOOPBACK = 0x7F000001;  // 127.0.0.1
+constexpr std::uint32_t LOOPBACK = 0x7F000001;      // 127.0.0.1
 
 const NetworkInterface* Find(const std::vector<NetworkInterface>& interfaces,
                              const std::string& name) {
