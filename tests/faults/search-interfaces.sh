@@ -36,11 +36,15 @@ expect_output routed "$E2E/expected/search-no-device.txt"
 expect_stderr routed "$FAULTS/expected/search-interfaces-routed.err"
 [ "$(heard)" = 0 ] || fail "the routing's search reached the segment"
 
-for link in lan0 lan1; do
-  run "$link" search --interface "$link" </dev/null
-  expect_status "$link" 0
-  expect_output "$link" "$FAULTS/expected/search-segment.txt"
-done
+# As a user without privileges, as the tool is run: tying a socket to an
+# interface needs none.
+run_under lan0 setpriv --reuid=65534 --regid=65534 --clear-groups -- \
+  search --interface lan0 </dev/null
+expect_status lan0 0
+expect_output lan0 "$FAULTS/expected/search-segment.txt"
+run lan1 search --interface lan1 </dev/null
+expect_status lan1 0
+expect_output lan1 "$FAULTS/expected/search-segment.txt"
 
 run all search --all-interfaces </dev/null
 expect_status all 0
