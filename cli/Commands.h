@@ -9,6 +9,7 @@
 #include "cli/ConfigInput.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputFormat.h"
+#include "locator/Locator.h"
 #include "net/DatagramEndpoint.h"
 #include "protocol/DeviceRecord.h"
 
