@@ -9,11 +9,14 @@
 # (dpkg-shlibdeps), so they follow the Qt and the C++ library of the build.
 # Build it from a build without sanitizers (the release preset): a
 # sanitized build would depend on their run-time libraries.
-set(FERNWICK_PACKAGE_MAINTAINER "Fernwick Locator developers <fernwick-locator@localhost>"
+
+# The maker, as the About box names it; a packager sets the address.
+set(FERNWICK_PACKAGE_MAINTAINER "Fernwick Devices <packages@fernwick.example>"
   CACHE STRING "The Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fernwick)
+set(CPACK_PACKAGE_VENDOR "Fernwick Devices")
 # The version as --version and the About box show it.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -34,6 +37,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FERNWICK_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.fernwick.example)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
