@@ -18,6 +18,7 @@ if [ ! -f "$library" ]; then
 fi
 # shellcheck source=/dev/null
 source "$library"
+source "$(dirname "$0")/help-options.sh"
 # shellcheck source=../../completions/fernwick.bash
 source "$completion"
 
@@ -87,9 +88,6 @@ case " $(offered "fernwick search --interface ") " in
 esac
 
 # Every option of the program's help, and its commands, are offered.
-help_options() {  # the long options of a help text's option lines
-  sed -n 's/^  \(-[^ ]*\).*/\1/p' | tr ',' '\n' | grep -- '^--' | sort -u
-}
 for command in search configure; do
   if ! help=$("$fernwick" "$command" --help); then
     echo "FAILED: fernwick $command --help failed"
