@@ -13,6 +13,7 @@ packages=(
   libssl-dev valgrind python3
   time strace
   xvfb xauth
+  scdoc dpkg-dev man-db groff-base bash-completion
 )
 
 missing=()

@@ -2,8 +2,9 @@
 # Runs each fuzz target for a bounded time (FUZZ_SECONDS each, default 60; 0
 # skips fuzzing) and one search under valgrind, then builds everything under
 # AddressSanitizer and UndefinedBehaviorSanitizer with warnings as errors and
-# runs every test. Socket tests run in private network namespaces and need
-# root; without it they are reported as skipped.
+# runs every test. Before that it builds the Debian package and inspects it.
+# Socket tests run in private network namespaces and need root; without it
+# they are reported as skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,10 @@ fi
 # One search under valgrind's memcheck, in a plain build of its own (77: no
 # namespace could be made, a skip like that of the other socket tests).
 bash scripts/valgrind-search.sh || [ $? = 77 ]
+
+# The Debian package, from the release build: its files, its dependencies,
+# its manual pages rendered (scripts/check-package.sh).
+bash scripts/package.sh
 
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"

@@ -1,0 +1,47 @@
+# The Debian package: `cpack -G DEB` in a build directory makes
+# fernwick_<version>_amd64.deb of everything `cmake --install` puts under
+# /usr: the three programs, the desktop entry and icons, the manual pages,
+# the bash completion and the example devices. One package, the simulator
+# included: it is one small program on the libraries the others use, and it
+# refuses to run outside a private network namespace.
+#
+# The dependencies are read off the libraries the programs link
+# (dpkg-shlibdeps), so they follow the Qt and the C++ library of the build.
+# Build it from a build without sanitizers (the release preset): a
+# sanitized build would depend on their run-time libraries.
+
+# The maker, as the About box names it; a packager sets the address.
+set(FERNWICK_PACKAGE_MAINTAINER "Fernwick Devices <packages@fernwick.example>"
+  CACHE STRING "The Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fernwick)
+set(CPACK_PACKAGE_VENDOR "Fernwick Devices")
+# The version as --version and the About box show it.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "find Fernwick devices on the LAN and set their network parameters")
+# Wrapped for the Description field, whose lines a package tool shows as
+# they are.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Fernwick Locator finds the network interface devices of the Fernwick
+family on the local network segment by UDP broadcast, and sets their basic
+network parameters: location, DHCP, IP address, subnet mask, gateway, DNS
+server, HTTP and Modbus/TCP ports, NetBios and domain name.
+
+This package holds the desktop program fernwick-locator, the command line
+fernwick, and fernwick-devsim, a simulator of devices for trying both in a
+private network namespace.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FERNWICK_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.fernwick.example)
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
