@@ -1,6 +1,5 @@
 #include "locator/Locator.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -151,6 +150,7 @@ bool Locator::HandleDatagram(std::span<const std::uint8_t> datagram, const std::
 void Locator::StartExchange() {
     m_nFound = 0;
     m_devices.clear();
+    m_listedMacs.clear();
     m_legacy.clear();
     m_lastAnswer = ConfigureAnswer::None;
     m_nNegotiationSteps = 0;
@@ -197,8 +197,7 @@ void Locator::Complete() {
 
 void Locator::HandleSearchAnswer(const DeviceRecord& answer, const std::string& address) {
     const MacAddress mac = answer.mac();
-    if (std::any_of(m_devices.begin(), m_devices.end(),
-                    [&](const DeviceEntry& entry) { return entry.m_record.mac() == mac; })) {
+    if (!m_listedMacs.insert(mac).second) {
         return;
     }
     AppendReplyBlock(address, answer.description(), answer.location(), mac, true);

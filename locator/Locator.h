@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -120,6 +121,9 @@ class Locator {
     int m_nNegotiationSteps = 0;  // of the current configuration
     DeviceEntry m_target;
     DeviceList m_devices;
+    // The MACs of m_devices, so that the duplicate test of an answer costs
+    // little however many devices are listed.
+    std::set<MacAddress> m_listedMacs;
     std::string m_strOutput;
     std::vector<LegacyDevice> m_legacy;
     ConfigureAnswer m_lastAnswer = ConfigureAnswer::None;
