@@ -62,8 +62,7 @@ class Script {
     // byte changed and the checksum left as it was.
     Script& Shaped(DatagramShape shape, std::uint8_t mac, std::uint8_t sender,
                    bool spoilChecksum = false) {
-        const auto shapeByte = static_cast<std::uint8_t>(
-            static_cast<int>(shape) + mac * static_cast<int>(DatagramShape::COUNT));
+        const std::uint8_t shapeByte = ShapeByte(shape, mac);
         if (spoilChecksum) {
             return Step(ExchangeStep::ShapedDatagram, {shapeByte, sender, 1, 80, 0, 'X', 0});
         }
@@ -72,10 +71,8 @@ class Script {
     // The same with bytes set at offsets and the checksum stamped again.
     Script& Mutated(DatagramShape shape, std::uint8_t mac, std::uint8_t sender,
                     std::initializer_list<std::pair<std::size_t, std::uint8_t>> mutations) {
-        const auto shapeByte = static_cast<std::uint8_t>(
-            static_cast<int>(shape) + mac * static_cast<int>(DatagramShape::COUNT));
         Step(ExchangeStep::ShapedDatagram,
-             {shapeByte, sender, static_cast<std::uint8_t>(mutations.size())});
+             {ShapeByte(shape, mac), sender, static_cast<std::uint8_t>(mutations.size())});
         for (const auto& [offset, value] : mutations) {
             m_bytes.push_back(static_cast<std::uint8_t>(offset));
             m_bytes.push_back(static_cast<std::uint8_t>(offset >> 8));
@@ -89,6 +86,10 @@ class Script {
     const Bytes& bytes() const { return m_bytes; }
 
   private:
+    static std::uint8_t ShapeByte(DatagramShape shape, std::uint8_t mac) {
+        return static_cast<std::uint8_t>(static_cast<int>(shape) +
+                                         mac * static_cast<int>(DatagramShape::COUNT));
+    }
     Script& Step(ExchangeStep step, std::initializer_list<std::uint8_t> operands) {
         m_bytes.push_back(static_cast<std::uint8_t>(step));
         m_bytes.insert(m_bytes.end(), operands);
