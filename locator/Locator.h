@@ -55,8 +55,8 @@ class Locator {
     // window, and the exchange ends on time.
     static constexpr int MAX_READS_PER_TICK = 256;
     // Reads the discarding before a send makes at most. More than the
-    // endpoint's receive queue holds (about 2,000 records in 2 MiB), so a full
-    // queue is emptied; a sender that fills it faster than it can be read
+    // endpoint's receive queue holds (some 1,600 records in the 1 MiB it asks
+    // for), so a full queue is emptied; a sender that fills it faster than it can be read
     // holds the send back no longer than these reads, some milliseconds, and
     // what it sends after them is read by the ticks like any datagram.
     static constexpr int MAX_DISCARD_READS = 4096;

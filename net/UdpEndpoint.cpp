@@ -19,13 +19,6 @@ sockaddr_in Ipv4Address(in_addr_t address, std::uint16_t port) {
     return result;
 }
 
-// What the receive queue is asked to hold: some 3,000 records, the answers of
-// every device a segment can have, should they come at once. Linux caps the
-// request at net.core.rmem_max (212992 bytes unless an administrator raised
-// it) and doubles it for its bookkeeping; the queue then holds what it gives.
-// A refusal leaves the system's default, which still works, with less room.
-constexpr int RECEIVE_BUFFER_BYTES = 1 << 20;
-
 bool MakeNonBlocking(int socket) {
     const int flags = ::fcntl(socket, F_GETFL);
     return flags >= 0 && ::fcntl(socket, F_SETFL, flags | O_NONBLOCK) == 0;
@@ -52,6 +45,10 @@ bool UdpEndpoint::Create() {
         ::close(socket);
         return false;
     }
+    // Linux caps the request at net.core.rmem_max (212992 bytes unless an
+    // administrator raised it) and doubles what it grants for its own
+    // bookkeeping: 1 MiB then holds some 1,600 records, the stock limit 332.
+    // A refusal leaves the default, which works with less room.
     ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER_BYTES,
                  sizeof RECEIVE_BUFFER_BYTES);
     m_socket = socket;
