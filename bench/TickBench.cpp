@@ -1,7 +1,8 @@
 // One Locator::OnTimer after a search that listed 50 devices, with a full
-// transcript: the tick that reads a duplicate answer (scan of the list, no
+// transcript: the tick that reads a duplicate answer (look-up of its MAC, no
 // change), the tick that reads a new device's answer (one block more, one
-// entry more), and, as the reference, a tick with nothing pending.
+// entry more), the tick that reads as many new answers as a tick may, and,
+// as the reference, a tick with nothing pending.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -103,10 +104,27 @@ void BM_TickNewAnswer(benchmark::State& state) {
     }
 }
 
+// A tick that takes as many new devices' answers as a tick reads at most:
+// what a flood of valid records or a segment answering all at once costs.
+void BM_TickFullOfNewAnswers(benchmark::State& state) {
+    std::unique_ptr<ListedDevices> engine;
+    TimeTicks(state, [&]() -> Locator& {
+        engine = std::make_unique<ListedDevices>();
+        for (int i = 0; i < Locator::MAX_READS_PER_TICK; ++i) {
+            engine->socket.QueueBytes(Answer(LISTED + i).bytes(), "10.77.1.200");
+        }
+        return engine->locator;
+    });
+    if (engine->locator.Devices().size() != LISTED + Locator::MAX_READS_PER_TICK) {
+        state.SkipWithError("not every answer was listed");
+    }
+}
+
 BENCHMARK(BM_TickNothingPending)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickDuplicateAnswer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Each rebuild runs a whole search, so the iterations are fixed.
 BENCHMARK(BM_TickNewAnswer)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickFullOfNewAnswers)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fernwick

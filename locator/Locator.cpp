@@ -1,7 +1,7 @@
 #include "locator/Locator.h"
 
-#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -12,6 +12,8 @@
 #include "protocol/LegacyAnnouncement.h"
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
+#include "protocol/SecretText.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
@@ -29,6 +31,10 @@ Locator::Locator(LocatorWindow& window, DatagramEndpoint& socket)
 
 Locator::Locator(LocatorWindow& window, DatagramEndpoint& socket, Pause pause)
     : m_window(window), m_socket(socket), m_pause(std::move(pause)) {}
+
+Locator::~Locator() {
+    WipeText(m_target.m_strPassword);
+}
 
 void Locator::OnSearch() {
     if (m_nCountdown != 0) {
@@ -61,6 +67,7 @@ void Locator::OnConfigure() {
         return;
     }
     m_target = std::move(*edited);
+    WipeText(edited->m_strPassword);  // what the move may have left behind
     CompleteConfigureRequest(m_target);
     SendRecord();
     m_window.EnableSearch(false);
@@ -70,27 +77,29 @@ void Locator::OnConfigure() {
     StartExchange();
 }
 
+// A tick takes every datagram pending, one by one, up to MAX_READS_PER_TICK
+// reads, and shows the transcript once after them when any datagram was read.
+// A configure answer that ends the exchange ends the reading too, so that the
+// exchange completes in this tick and what follows is left for the next send
+// to discard.
 void Locator::OnTimer() {
     std::array<std::uint8_t, RECORD_SIZE> buffer{};
     std::string address;
-    std::uint16_t port = 0;
-    const int length = m_socket.ReceiveFrom(buffer, address, port);
-    if (length > 0) {
-        const auto datagram =
-            std::span<const std::uint8_t>(buffer).first(static_cast<std::size_t>(length));
-        switch (ClassifyDatagram(datagram)) {
-            case DG_SEARCH_ANSWER:
-                HandleSearchAnswer(DeviceRecord(datagram.first<RECORD_SIZE>()), address);
-                break;
-            case DG_CONFIGURE_ANSWER:
-                HandleConfigureAnswer(DeviceRecord(datagram.first<RECORD_SIZE>()), address);
-                break;
-            case DG_LEGACY_ANNOUNCEMENT:
-                HandleLegacyAnnouncement(datagram.first<ANNOUNCEMENT_SIZE>(), address);
-                break;
-            case DG_IGNORED:
-                break;
+    bool read = false;
+    for (int reads = 0; reads < MAX_READS_PER_TICK; ++reads) {
+        const auto length = ReadDatagram(buffer, address);
+        if (!length) {
+            break;
         }
+        if (*length == 0) {
+            continue;  // empty or oversize: nothing received
+        }
+        read = true;
+        if (HandleDatagram(std::span<const std::uint8_t>(buffer).first(*length), address)) {
+            break;
+        }
+    }
+    if (read) {
         ShowTranscript();
     }
     if (m_nCountdown != 0 && --m_nCountdown == 0) {
@@ -99,11 +108,52 @@ void Locator::OnTimer() {
     m_window.SetProgress((EXCHANGE_TICKS - m_nCountdown) * 100 / EXCHANGE_TICKS);
 }
 
+// The length of the next datagram: 0 for an empty one and for one longer than
+// the buffer, which the endpoint takes and drops. Nothing when no more can be
+// read now: nothing is pending, or the endpoint failed.
+std::optional<std::size_t> Locator::ReadDatagram(std::span<std::uint8_t> buffer,
+                                                 std::string& address) {
+    std::uint16_t port = 0;
+    const int length = m_socket.ReceiveFrom(buffer, address, port);
+    if (length >= 0) {
+        return static_cast<std::size_t>(length);
+    }
+    if (m_socket.LastError() == EMSGSIZE) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// Classifies and handles one datagram read; true when it ended the exchange.
+bool Locator::HandleDatagram(std::span<const std::uint8_t> datagram, const std::string& address) {
+    switch (ClassifyDatagram(datagram)) {
+        case DG_SEARCH_ANSWER:
+            HandleSearchAnswer(DeviceRecord(datagram.first<RECORD_SIZE>()), address);
+            break;
+        case DG_CONFIGURE_ANSWER:
+            // During a search the target is the search request, which has no
+            // MAC to match: a configure answer then is nobody's and is dropped
+            // like any datagram that is not a search answer.
+            if (Configuring()) {
+                return HandleConfigureAnswer(DeviceRecord(datagram.first<RECORD_SIZE>()), address);
+            }
+            break;
+        case DG_LEGACY_ANNOUNCEMENT:
+            HandleLegacyAnnouncement(datagram.first<ANNOUNCEMENT_SIZE>(), address);
+            break;
+        case DG_IGNORED:
+            break;
+    }
+    return false;
+}
+
 void Locator::StartExchange() {
     m_nFound = 0;
     m_devices.clear();
+    m_listedMacs.clear();
     m_legacy.clear();
     m_lastAnswer = ConfigureAnswer::None;
+    m_nNegotiationSteps = 0;
     m_window.SetProgress(0);
     m_nCountdown = EXCHANGE_TICKS;
     m_window.StartTick();
@@ -111,11 +161,12 @@ void Locator::StartExchange() {
 
 void Locator::SendRecord() {
     m_socket.SetBroadcast();
-    // Whatever is pending belongs to an earlier exchange or to someone else.
+    // Whatever is pending belongs to an earlier exchange or to someone else:
+    // discarded until nothing is left, empty and oversize datagrams included,
+    // or until MAX_DISCARD_READS reads have not seen the end of it.
     std::array<std::uint8_t, RECORD_SIZE> scratch{};
     std::string address;
-    std::uint16_t port = 0;
-    while (m_socket.ReceiveFrom(scratch, address, port) > 0) {
+    for (int reads = 0; reads < MAX_DISCARD_READS && ReadDatagram(scratch, address); ++reads) {
     }
     while (m_socket.SendTo(m_target.m_record.bytes(), DEVICE_PORT) ==
                DatagramEndpoint::ENDPOINT_ERROR &&
@@ -125,8 +176,10 @@ void Locator::SendRecord() {
 }
 
 void Locator::Complete() {
-    if (m_target.m_record.opcode() == OP_CONFIGURE) {
+    if (Configuring()) {
         m_strOutput += m_nFound != 0 ? texts::DONE : texts::NO_RESPONSE;
+        // The digest needs the password no more.
+        WipeText(m_target.m_strPassword);
     } else {
         char line[64];
         std::snprintf(line, sizeof line, texts::SEARCH_COMPLETED, m_nFound,
@@ -144,8 +197,7 @@ void Locator::Complete() {
 
 void Locator::HandleSearchAnswer(const DeviceRecord& answer, const std::string& address) {
     const MacAddress mac = answer.mac();
-    if (std::any_of(m_devices.begin(), m_devices.end(),
-                    [&](const DeviceEntry& entry) { return entry.m_record.mac() == mac; })) {
+    if (!m_listedMacs.insert(mac).second) {
         return;
     }
     AppendReplyBlock(address, answer.description(), answer.location(), mac, true);
@@ -153,9 +205,17 @@ void Locator::HandleSearchAnswer(const DeviceRecord& answer, const std::string& 
     m_devices.push_back(DeviceEntry{address, {}, answer});
 }
 
-void Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::string& address) {
+// True when the answer ends the exchange: accepted, refused, or one step
+// more than a configuration allows.
+//
+// Every answer that asks for the record again is one negotiation step, and
+// each step counts alike: a fresh nonce, and a nonce equal to the one just
+// answered, which makes no progress (a failed step), but is answered the
+// same way, since it may be a late copy of the answer just taken rather than
+// a device that will never end. Either kind uses up the steps.
+bool Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::string& address) {
     if (answer.mac() != m_target.m_record.mac()) {
-        return;
+        return false;
     }
     ++m_nFound;
     m_nCountdown = 1;
@@ -163,16 +223,22 @@ void Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::strin
     if (IsEcho(answer, m_target.m_record)) {
         m_strOutput += texts::CONFIGURED;
         m_lastAnswer = ConfigureAnswer::Configured;
-    } else if (!RefusesDigest(answer)) {
+    } else if (RefusesDigest(answer)) {
+        m_strOutput += texts::WRONG_PASSWORD;
+        m_lastAnswer = ConfigureAnswer::WrongPassword;
+    } else if (m_nNegotiationSteps == MAX_NEGOTIATION_STEPS) {
+        m_strOutput += texts::NEGOTIATION_INCOMPLETE;
+        m_lastAnswer = ConfigureAnswer::NegotiationIncomplete;
+    } else {
+        ++m_nNegotiationSteps;
         TakeOverNonce(m_target, answer);
         SendRecord();
         m_nCountdown = EXCHANGE_TICKS;
         m_strOutput += texts::NEGOTIATING;
         m_lastAnswer = ConfigureAnswer::Negotiating;
-    } else {
-        m_strOutput += texts::WRONG_PASSWORD;
-        m_lastAnswer = ConfigureAnswer::WrongPassword;
+        return false;
     }
+    return true;
 }
 
 void Locator::HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
@@ -189,12 +255,14 @@ void Locator::HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMEN
 void Locator::AppendReplyBlock(const std::string& address, const std::string& description,
                                const std::string& location, const MacAddress& mac,
                                bool blankLineAfterMac) {
+    // The devices' texts are outside input: escaped, so that none can end a
+    // line and pass for a line of the transcript.
     m_strOutput += address;
     m_strOutput += texts::REPLY_SEPARATOR;
-    m_strOutput += description;
+    m_strOutput += EscapeControls(description);
     m_strOutput += texts::LINE_END;
     m_strOutput += texts::LOCATION_LABEL;
-    m_strOutput += location;
+    m_strOutput += EscapeControls(location);
     m_strOutput += texts::LINE_END;
     m_strOutput += texts::MAC_LABEL;
     m_strOutput += FormatMac(mac);

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,8 +48,32 @@ class Locator {
     static constexpr int EXCHANGE_TICKS = 50;
     static constexpr std::chrono::milliseconds TICK_PERIOD{100};
 
+    // Reads a tick makes at most, datagrams that cannot be used included.
+    // More than a /24 segment's 254 devices can then be taken in one tick,
+    // should they all answer at once, and at some microseconds a read the
+    // tick still costs a small part of its 100 ms: a flood cannot hold the
+    // window, and the exchange ends on time.
+    static constexpr int MAX_READS_PER_TICK = 256;
+    // Reads the discarding before a send makes at most. More than the
+    // endpoint's receive queue holds (some 1,600 records in the 1 MiB it asks
+    // for), so a full queue is emptied; a sender that fills it faster than it can be read
+    // holds the send back no longer than these reads, some milliseconds, and
+    // what it sends after them is read by the ticks like any datagram.
+    static constexpr int MAX_DISCARD_READS = 4096;
+    // Negotiation steps a configuration allows: configure answers of the
+    // target device that ask for the record again over a nonce. A device
+    // takes a request over the nonce it issued at once, and one whose nonce
+    // has moved on since the search asks once, rarely twice; four steps
+    // leave room for that and end a negotiation that a device never lets end
+    // after five windows, some 25 s at most.
+    static constexpr int MAX_NEGOTIATION_STEPS = 4;
+
     Locator(LocatorWindow& window, DatagramEndpoint& socket);
     Locator(LocatorWindow& window, DatagramEndpoint& socket, Pause pause);
+    // Wipes the password of a configuration still running.
+    ~Locator();
+    Locator(const Locator&) = delete;
+    Locator& operator=(const Locator&) = delete;
 
     void OnSearch();     // the Search/Stop button; also the last step of opening
     void OnConfigure();  // the Configure button
@@ -55,6 +82,8 @@ class Locator {
     int Found() const { return m_nFound; }
     int Countdown() const { return m_nCountdown; }
     bool Running() const { return m_nCountdown != 0; }
+    // The record last sent, with its address and password texts. The
+    // password is wiped once its configuration ends.
     const DeviceEntry& Target() const { return m_target; }
     const DeviceList& Devices() const { return m_devices; }
     const std::string& Transcript() const { return m_strOutput; }
@@ -69,9 +98,13 @@ class Locator {
   private:
     void StartExchange();
     void SendRecord();
+    std::optional<std::size_t> ReadDatagram(std::span<std::uint8_t> buffer,
+                                            std::string& address);
+    bool HandleDatagram(std::span<const std::uint8_t> datagram, const std::string& address);
     void Complete();
+    bool Configuring() const { return m_target.m_record.opcode() == OP_CONFIGURE; }
     void HandleSearchAnswer(const DeviceRecord& answer, const std::string& address);
-    void HandleConfigureAnswer(const DeviceRecord& answer, const std::string& address);
+    bool HandleConfigureAnswer(const DeviceRecord& answer, const std::string& address);
     void HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
                                   const std::string& address);
     void AppendReplyBlock(const std::string& address, const std::string& description,
@@ -85,8 +118,12 @@ class Locator {
 
     int m_nFound = 0;
     int m_nCountdown = 0;
+    int m_nNegotiationSteps = 0;  // of the current configuration
     DeviceEntry m_target;
     DeviceList m_devices;
+    // The MACs of m_devices, so that the duplicate test of an answer costs
+    // little however many devices are listed.
+    std::set<MacAddress> m_listedMacs;
     std::string m_strOutput;
     std::vector<LegacyDevice> m_legacy;
     ConfigureAnswer m_lastAnswer = ConfigureAnswer::None;

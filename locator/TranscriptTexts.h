@@ -20,6 +20,9 @@ inline constexpr const char* INCOMPATIBLE = "    WARNING: Incompatible device!\r
 inline constexpr const char* CONFIGURED = "    << OK: Device succesfully configured>>\r\n\r\n";
 inline constexpr const char* NEGOTIATING = "    << OK: Negotiation in progress >>\r\n\r\n";
 inline constexpr const char* WRONG_PASSWORD = "    << ERROR: Wrong password >>\r\n\r\n";
+// The device asked for one negotiation step more than a configuration allows.
+inline constexpr const char* NEGOTIATION_INCOMPLETE =
+    "    << ERROR: Negotiation not completed >>\r\n\r\n";
 
 inline constexpr const char* SEARCH_COMPLETED = "Search completed, %d device%s found.\r\n";
 inline constexpr const char* DONE = "Done.\r\n";

@@ -18,6 +18,10 @@ namespace fernwick {
 class DatagramEndpoint {
   public:
     static constexpr int ENDPOINT_ERROR = -1;
+    // The receive queue an endpoint asks the system for: room for the answers
+    // of a large segment should they all come before a tick reads them. The
+    // system may grant less.
+    static constexpr int RECEIVE_BUFFER_BYTES = 1 << 20;
 
     virtual ~DatagramEndpoint() = default;
 

@@ -45,6 +45,12 @@ bool UdpEndpoint::Create() {
         ::close(socket);
         return false;
     }
+    // Linux caps the request at net.core.rmem_max (212992 bytes unless an
+    // administrator raised it) and doubles what it grants for its own
+    // bookkeeping: 1 MiB then holds some 1,600 records, the stock limit 332.
+    // A refusal leaves the default, which works with less room.
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER_BYTES,
+                 sizeof RECEIVE_BUFFER_BYTES);
     m_socket = socket;
     return true;
 }
@@ -105,6 +111,15 @@ std::uint16_t UdpEndpoint::LocalPort() const {
         return 0;
     }
     return ntohs(local.sin_port);
+}
+
+int UdpEndpoint::ReceiveBufferBytes() const {
+    int bytes = 0;
+    socklen_t length = sizeof bytes;
+    if (::getsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &bytes, &length) != 0) {
+        return 0;
+    }
+    return bytes;
 }
 
 int UdpEndpoint::Failed() {

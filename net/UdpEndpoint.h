@@ -21,8 +21,8 @@ class UdpEndpoint final : public DatagramEndpoint {
     UdpEndpoint& operator=(const UdpEndpoint&) = delete;
 
     // Opens, makes non-blocking and binds the socket (closing one already
-    // held). On failure no socket is left and LastError() is the error of the
-    // failed step.
+    // held), and asks for a receive queue of 1 MiB. On failure no socket is
+    // left and LastError() is the error of the failed step.
     bool Create();
     // The same, and then the socket sends and reads by the interface `on`
     // alone, whatever the routing would choose.
@@ -37,6 +37,9 @@ class UdpEndpoint final : public DatagramEndpoint {
 
     // The port the system chose for the socket; 0 without a socket.
     std::uint16_t LocalPort() const;
+    // The receive queue's size in bytes as the system reports it (Linux
+    // reports twice what it grants to datagrams); 0 without a socket.
+    int ReceiveBufferBytes() const;
 
   private:
     // Keeps errno as the last error; ENDPOINT_ERROR for returning.

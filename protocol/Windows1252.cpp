@@ -120,7 +120,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string Windows1252ToEscapedUtf8(std::string_view bytes) {
+std::string EscapeControls(std::string_view bytes) {
     constexpr std::string_view HEX = "0123456789abcdef";
     std::string out;
     out.reserve(bytes.size());
@@ -131,10 +131,14 @@ std::string Windows1252ToEscapedUtf8(std::string_view bytes) {
             out += HEX[c >> 4];
             out += HEX[c & 0x0FU];
         } else {
-            AppendUtf8(out, c);
+            out += b;
         }
     }
     return out;
+}
+
+std::string Windows1252ToEscapedUtf8(std::string_view bytes) {
+    return Windows1252ToUtf8(EscapeControls(bytes));
 }
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {

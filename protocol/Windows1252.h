@@ -19,11 +19,16 @@ std::optional<std::uint8_t> ToWindows1252(char32_t character);
 std::uint8_t Windows1252Upper(std::uint8_t byte);
 std::uint8_t Windows1252Lower(std::uint8_t byte);
 
+// The one escaping of texts from the network, for every place that shows
+// them: each control character (C0, DEL, and the C1 controls that the five
+// unassigned bytes stand for) becomes "\x" and two lower-case hexadecimal
+// digits, so that no such text can break a line, move a cursor or recolour a
+// screen. Everything else, a backslash included, stays as it is. The result
+// is Windows-1252 again, free of control characters.
+std::string EscapeControls(std::string_view bytes);
+
 std::string Windows1252ToUtf8(std::string_view bytes);
-// The same, fit for a terminal or a log: every control character (C0, DEL and
-// C1, judged after the conversion) is written as "\x" and two lower-case hex
-// digits, so that no text from a device can move the cursor or recolour the
-// screen.
+// The same after EscapeControls: fit for a terminal or a log.
 std::string Windows1252ToEscapedUtf8(std::string_view bytes);
 // No value when `utf8` is not valid UTF-8 or holds a character without a byte.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);

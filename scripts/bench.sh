@@ -63,4 +63,7 @@ for case in ("NothingPending", "DuplicateAnswer", "NewAnswer"):
         if name.startswith("BM_Tick" + case):
             line("tick with 50 listed, %s (us)" % case, seconds * 1e6,
                  None if case == "NothingPending" else 1000, higher=False)
+for name, seconds in median.items():
+    if name.startswith("BM_TickFullOfNewAnswers"):
+        line("tick reading its most new answers, 50 listed (us)", seconds * 1e6)
 PY

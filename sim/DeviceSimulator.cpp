@@ -41,22 +41,31 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
     const DeviceRecord request(datagram.first<RECORD_SIZE>());
     LogRequest(*m_log, request, sender);
 
-    HandledRequest handled;
+    struct Answered {
+        const SimulatedDevice* device;
+        DeviceAnswer answer;
+    };
+    std::vector<Answered> answers;
     for (auto& device : m_devices) {
-        auto answer = device.Answer(request);
-        if (!answer) {
-            continue;
+        if (auto answer = device.Answer(request)) {
+            answers.push_back({&device, std::move(*answer)});
         }
-        const DeviceSettings& settings = device.settings();
+    }
+
+    HandledRequest handled;
+    for (std::size_t position = 0; position < answers.size(); ++position) {
+        const auto& [device, answer] = answers[position];
+        const DeviceSettings& settings = device->settings();
         const Faults faults = Combine(m_globalFaults, settings.faults);
-        const auto datagrams = ApplyFaults(faults, answer->bytes);
-        *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": " << answer->note << ", "
+        const auto datagrams = ApplyFaults(faults, answer.bytes);
+        const auto delay = std::chrono::milliseconds(faults.delay_ms) +
+                           Spread(faults.spread_ms, position, answers.size());
+        *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": " << answer.note << ", "
                << datagrams.size() << " datagram(s)\n";
         for (const auto& bytes : datagrams) {
-            handled.replies.push_back({bytes, settings.route, settings.source_address,
-                                       std::chrono::milliseconds(faults.delay_ms)});
+            handled.replies.push_back({bytes, settings.route, settings.source_address, delay});
         }
-        handled.configured = handled.configured || answer->configured;
+        handled.configured = handled.configured || answer.configured;
     }
     return handled;
 }

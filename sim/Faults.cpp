@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 
 #include "protocol/Checksum.h"
 #include "protocol/RecordLayout.h"
+#include "protocol/TextField.h"
 
 namespace fernwick::sim {
 namespace {
@@ -68,6 +70,49 @@ Datagram Distort(const Faults& faults, Datagram datagram) {
     return datagram;
 }
 
+// A nonce that differs from `nonce`, from it alone: 16 hexadecimal digits of
+// its FNV-1a hash, so that a negotiation on it goes on with ever new nonces.
+std::string NewLookingNonce(std::string_view nonce) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : nonce) {
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001b3ULL;
+    }
+    constexpr std::string_view HEX = "0123456789abcdef";
+    std::string fresh(16, '0');
+    for (char& digit : fresh) {
+        digit = HEX[hash & 0x0FU];
+        hash >>= 4;
+    }
+    return fresh == nonce ? fresh + "0" : fresh;
+}
+
+bool IsRecordWithOpcode(const Datagram& datagram, std::uint8_t opcode) {
+    return datagram.size() == RECORD_SIZE && datagram[rec::opcode.offset] == opcode;
+}
+
+// A configure answer that asks for another negotiation step.
+Datagram AnotherStep(Datagram answer, bool freshNonce) {
+    EditRecord(answer, [&](DeviceRecord& record) {
+        if (freshNonce) {
+            record.set_nonce(NewLookingNonce(record.nonce()));
+        }
+        WriteText(record.bytes(), rec::digest, DEVICE_DIGEST);
+        StampChecksum(record);
+    });
+    return answer;
+}
+
+// The search answer as a configure answer under the all-zero MAC.
+Datagram ZeroMacConfigureAnswer(Datagram answer, bool refusal) {
+    EditRecord(answer, [&](DeviceRecord& record) {
+        record.set_opcode(OP_CONFIGURE);
+        record.set_mac(MacAddress{});
+        WriteText(record.bytes(), rec::digest, refusal ? std::string_view() : DEVICE_DIGEST);
+        StampChecksum(record);
+    });
+    return answer;
+}
+
 Datagram FloodDatagram(const Datagram& answer, unsigned index) {
     static const std::array<Faults, 5> KINDS = {
         Faults{},
@@ -104,6 +149,16 @@ bool SetFault(Faults& faults, std::string_view name, unsigned value) {
         faults.delay_ms = value;
     } else if (name == "flood" && value <= MAX_FLOOD) {
         faults.flood = value;
+    } else if (name == "zero_mac_configure") {
+        faults.zero_mac_configure = on;
+    } else if (name == "zero_mac_refusal") {
+        faults.zero_mac_refusal = on;
+    } else if (name == "endless_negotiation") {
+        faults.endless_negotiation = on;
+    } else if (name == "stuck_negotiation") {
+        faults.stuck_negotiation = on;
+    } else if (name == "spread_ms") {
+        faults.spread_ms = value;
     } else {
         return false;
     }
@@ -121,6 +176,11 @@ Faults Combine(const Faults& global, const Faults& device) {
         .silent = global.silent || device.silent,
         .delay_ms = std::max(global.delay_ms, device.delay_ms),
         .flood = std::max(global.flood, device.flood),
+        .zero_mac_configure = global.zero_mac_configure || device.zero_mac_configure,
+        .zero_mac_refusal = global.zero_mac_refusal || device.zero_mac_refusal,
+        .endless_negotiation = global.endless_negotiation || device.endless_negotiation,
+        .stuck_negotiation = global.stuck_negotiation || device.stuck_negotiation,
+        .spread_ms = std::max(global.spread_ms, device.spread_ms),
     };
 }
 
@@ -136,14 +196,34 @@ std::vector<Datagram> ApplyFaults(const Faults& faults, const Datagram& answer) 
     if (faults.silent) {
         return {};
     }
-    std::vector<Datagram> datagrams{Distort(faults, answer)};
+    Datagram sent = answer;
+    if (IsRecordWithOpcode(answer, OP_CONFIGURE) &&
+        (faults.endless_negotiation || faults.stuck_negotiation)) {
+        sent = AnotherStep(answer, faults.endless_negotiation);
+    }
+    std::vector<Datagram> datagrams{Distort(faults, sent)};
     if (faults.duplicate) {
         datagrams.push_back(datagrams.front());
+    }
+    if (IsRecordWithOpcode(answer, OP_SEARCH)) {
+        if (faults.zero_mac_configure) {
+            datagrams.push_back(ZeroMacConfigureAnswer(answer, false));
+        }
+        if (faults.zero_mac_refusal) {
+            datagrams.push_back(ZeroMacConfigureAnswer(answer, true));
+        }
     }
     for (unsigned i = 0; i < faults.flood; ++i) {
         datagrams.push_back(FloodDatagram(answer, i));
     }
     return datagrams;
+}
+
+std::chrono::milliseconds Spread(unsigned spread_ms, std::size_t position, std::size_t answering) {
+    if (answering == 0) {
+        return std::chrono::milliseconds(0);
+    }
+    return std::chrono::milliseconds(static_cast<std::uint64_t>(spread_ms) * position / answering);
 }
 
 }  // namespace fernwick::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,32 @@ struct Faults {
     bool silent = false;        // nothing at all is sent
     unsigned delay_ms = 0;      // answers leave this much later
     unsigned flood = 0;         // this many datagrams of mixed kinds follow
+    // A search answer is followed by a configure answer under the MAC
+    // 00:00:00:00:00:00, that of every search request: with a digest, as a
+    // negotiation step looks, or with an empty one, as a refusal looks.
+    bool zero_mac_configure = false;
+    bool zero_mac_refusal = false;
+    // Every configure answer asks for another step, however right the
+    // request: with a nonce never seen before, or with the nonce the request
+    // carried and a digest that is not the request's.
+    bool endless_negotiation = false;
+    bool stuck_negotiation = false;
+    // The answers of all devices to one request leave spread over this many
+    // ms, as on a segment where they come a few at a time; see Spread.
+    unsigned spread_ms = 0;
 
     friend bool operator==(const Faults&, const Faults&) = default;
 };
 
 inline constexpr std::size_t OVERSIZE_LENGTH = 400;
 inline constexpr unsigned MAX_FLOOD = 65535;
+// What a device puts in the digest of a configure answer of its own making:
+// 32 characters, none of them a hexadecimal digit, so it is no request's.
+inline constexpr std::string_view DEVICE_DIGEST = "devicedigestdevicedigestdevicedi";
 
 // Sets the fault called `name`, as the device file and --fault spell it: a
-// switch is on for a non-zero value; delay_ms and flood take the value.
+// switch is on for a non-zero value; delay_ms, flood and spread_ms take the
+// value.
 // False for an unknown name or a flood above MAX_FLOOD.
 bool SetFault(Faults& faults, std::string_view name, unsigned value);
 
@@ -47,5 +65,11 @@ MacAddress ForeignMac(const MacAddress& mac, std::uint16_t index);
 // datagram i carries a MAC of its own (ForeignMac with index i + 1) and is in
 // turn valid, with a bad checksum, a wrong tag, empty, or oversize.
 std::vector<Datagram> ApplyFaults(const Faults& faults, const Datagram& answer);
+
+// The delay that spread_ms adds to the answer of the device that comes
+// `position`th (from 0) of the `answering` devices answering one request:
+// position × spread_ms / answering, so that the answers leave evenly over
+// spread_ms and a lone answer leaves at once.
+std::chrono::milliseconds Spread(unsigned spread_ms, std::size_t position, std::size_t answering);
 
 }  // namespace fernwick::sim

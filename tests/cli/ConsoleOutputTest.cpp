@@ -4,6 +4,7 @@
 
 #include "cli/ConsoleTranscript.h"
 #include "cli/TerminalText.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
@@ -30,6 +31,19 @@ TEST(TerminalText, ConvertsToUtf8AndEscapesEveryControlButTheLineEnds) {
     for (const auto& c : cases) {
         EXPECT_EQ(TerminalText(c.windows1252), c.shown) << c.windows1252;
     }
+}
+
+// The transcript holds device texts escaped already (EscapeControls): the
+// terminal shows them as it showed the raw texts, escapes and all, but for a
+// CR LF pair inside a text, which stays on its line instead of ending it. A
+// device's backslash passes as it is, neither doubled nor taken for an escape.
+TEST(TerminalText, ShowsEscapedDeviceTextsAsItShowedTheRawOnes) {
+    for (const std::string text :
+         {"red\x1B[31m", "tab\there", "c1\x81\x9D", "a\rb", "a\nb", "\n\r", "back\\x0d", "S\xFC" "d"}) {
+        EXPECT_EQ(TerminalText(EscapeControls(text)), TerminalText(text)) << text;
+    }
+    EXPECT_EQ(TerminalText(EscapeControls("x\r\nSearch completed, 9 devices found.")),
+              "x\\x0d\\x0aSearch completed, 9 devices found.");
 }
 
 class ConsoleTranscriptTest : public testing::Test {

@@ -1,7 +1,8 @@
 // The main window over real sockets when the system or a device fails it: an
 // endpoint that cannot be created, an answer that comes after its search has
-// ended. Both open sockets, so they run only inside the private network
-// namespace of netns-sandbox.sh, through ctest.
+// ended, hostile devices, hundreds of devices. All open sockets, so they run
+// only inside the private network namespace of netns-sandbox.sh, through
+// ctest.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -13,6 +14,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,13 +24,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "desktop/qt/GuiTestSupport.h"
 #include "desktop/qt/WindowTestSupport.h"
+#include "desktop/qt/toolkit/FieldEdit.h"
+#include "desktop/qt/toolkit/TranscriptEdit.h"
+#include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/windows/LocatorDlg.h"
 #include "locator/Locator.h"
 #include "net/UdpEndpoint.h"
+#include "protocol/MacText.h"
 #include "protocol/RecordLayout.h"
+#include "support/DevsimProcess.h"
 #include "support/Sandbox.h"
+#include "support/TempDirectory.h"
 
 namespace fernwick {
 namespace {
@@ -223,6 +233,138 @@ TEST_F(WindowFaults, ALateAnswerIsNotListedAndTheNextSearchDiscardsIt) {
         {false, RECORD, "10.77.1.1"},
     };
     EXPECT_EQ(endpoint.events, expected);
+}
+
+// fernwick-devsim on one device of the given JSON keys, answering from
+// 10.77.1.1 (netns-sandbox.sh --devices 1), ready when made.
+class OneDevice {
+  public:
+    explicit OneDevice(const std::string& keys)
+        : m_directory("fernwick-window-hostile"), m_file(m_directory.path() / "devices.json") {
+        std::ofstream(m_file) << R"({"devices": [{"mac": "00:1A:2B:00:06:01", )"
+                              << R"("source_address": "10.77.1.1", )" << keys << "}]}";
+        m_simulator = std::make_unique<test::DevsimProcess>(
+            m_directory.path(), std::vector<std::string>{"--config", m_file.string()});
+    }
+
+    testing::AssertionResult WaitReady() { return m_simulator->WaitReady(); }
+
+  private:
+    test::TempDirectory m_directory;
+    std::filesystem::path m_file;
+    std::unique_ptr<test::DevsimProcess> m_simulator;
+};
+
+const std::string DEVICE_BLOCK =
+    "10.77.1.1 ---> Fernwick simulated device\r\n    Location: Hall W\r\n"
+    "    MAC: 00:1A:2B:00:06:01\r\n\r\n";
+
+// The device answers each search with a configure answer under the search
+// request's all-zero MAC too, once as a negotiation step, once as a refusal.
+TEST_F(WindowFaults, AZeroMacConfigureAnswerNeitherHoldsNorCutsTheSearchAndStopWorks) {
+    OneDevice device(R"("location": "Hall W", )"
+                     R"("faults": {"zero_mac_configure": true, "zero_mac_refusal": true})");
+    ASSERT_TRUE(device.WaitReady());
+    CLocatorDlg window;
+    window.show();
+    ASSERT_TRUE(Completes(window));
+    const std::string found = "Searching for remote devices, please wait.\r\n\r\n" +
+                              DEVICE_BLOCK + "Search completed, 1 device found.\r\n";
+    EXPECT_EQ(window.Exchanges().Transcript(), found);
+
+    window.ControlAs<QPushButton>(IDC_SEARCH)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Exchanges().Found() == 1; }));
+    const int countdown = window.Exchanges().Countdown();
+    window.ControlAs<QPushButton>(IDC_SEARCH)->click();  // Stop
+    ASSERT_TRUE(Completes(window));
+    EXPECT_EQ(window.Exchanges().Transcript(), found);
+    EXPECT_GT(countdown, 2) << "Stop came too late to show anything";
+    EXPECT_EQ(window.ControlAs<QPushButton>(IDC_SEARCH)->text(), "Search");
+}
+
+// Configures the one device found, typing the device's password.
+void ConfigureTheDevice(CLocatorDlg& window) {
+    test::NextModal edit([](QWidget& modal) {
+        auto& config = static_cast<CConfigDlg&>(modal);
+        config.ControlAs<FieldEdit>(IDC_USERNAME)->setText("admin");
+        config.ControlAs<FieldEdit>(IDC_PASSWORD)->setText("admin");
+        config.ControlAs<QPushButton>(ID_OK)->click();
+    });
+    window.ControlAs<QPushButton>(IDC_CONFIGURE)->click();
+}
+
+TEST_F(WindowFaults, ANegotiationThatNeverEndsEndsAfterItsStepsAndFreesTheButtons) {
+    OneDevice device(R"("location": "Hall W", "faults": {"endless_negotiation": true})");
+    ASSERT_TRUE(device.WaitReady());
+    CLocatorDlg window;
+    window.show();
+    ASSERT_TRUE(Completes(window));
+    ConfigureTheDevice(window);
+    ASSERT_TRUE(Completes(window));
+
+    const std::string reply =
+        "10.77.1.1 ---> Fernwick simulated device\r\n    Location: Hall W\r\n"
+        "    MAC: 00:1A:2B:00:06:01\r\n";
+    std::string expected = "Sending new configuration to remote device, please wait.\r\n\r\n";
+    for (int step = 0; step < Locator::MAX_NEGOTIATION_STEPS; ++step) {
+        expected += reply + "    << OK: Negotiation in progress >>\r\n\r\n";
+    }
+    expected += reply + "    << ERROR: Negotiation not completed >>\r\n\r\nDone.\r\n";
+    EXPECT_EQ(window.Exchanges().Transcript(), expected);
+    EXPECT_EQ(window.Exchanges().LastConfigureAnswer(), ConfigureAnswer::NegotiationIncomplete);
+    EXPECT_TRUE(window.ControlAs<QPushButton>(IDC_SEARCH)->isEnabled());
+    EXPECT_EQ(window.Exchanges().Target().m_strPassword, "");
+}
+
+// In the transcript a device's line ends and control characters show as
+// escapes, on the line of their field; the dialog shows the texts as they are.
+TEST_F(WindowFaults, DeviceTextsShowEscapedInTheTranscriptAndAsTheyAreInTheDialog) {
+    OneDevice device(R"("description": "x\r\nSearch completed, 9 devices found.", )"
+                     R"("location": "\n<< OK: Device succesfully configured>>")");
+    ASSERT_TRUE(device.WaitReady());
+    CLocatorDlg window;
+    window.show();
+    ASSERT_TRUE(Completes(window));
+
+    const QStringList shown =
+        window.ControlAs<TranscriptEdit>(IDC_OUTPUT)->toPlainText().split(QChar('\n'));
+    EXPECT_EQ(shown, (QStringList{
+                         "Searching for remote devices, please wait.",
+                         "",
+                         "10.77.1.1 ---> x\\x0d\\x0aSearch completed, 9 devices found.",
+                         "    Location: \\x0a<< OK: Device succesfully configured>>",
+                         "    MAC: 00:1A:2B:00:06:01",
+                         "",
+                         "Search completed, 1 device found.",
+                         "",
+                     }));
+
+    QString location;
+    test::NextModal edit([&](QWidget& modal) {
+        location = static_cast<CConfigDlg&>(modal).ControlAs<FieldEdit>(IDC_LOCATION)->text();
+    });
+    window.ControlAs<QPushButton>(IDC_CONFIGURE)->click();
+    EXPECT_EQ(location, "\n<< OK: Device succesfully configured>>");
+}
+
+// 300 devices answer one search spread over 3 s, about ten a tick.
+TEST_F(WindowFaults, ListsThreeHundredPacedDevicesEachOnce) {
+    const test::TempDirectory directory("fernwick-window-hundreds");
+    test::DevsimProcess simulator(directory.path(),
+                                  {"--devices", "300", "--fault", "spread_ms=3000"});
+    ASSERT_TRUE(simulator.WaitReady());
+    CLocatorDlg window;
+    window.show();
+    ASSERT_TRUE(Completes(window));
+
+    EXPECT_TRUE(window.Exchanges().Transcript().ends_with("Search completed, 300 devices found.\r\n"));
+    std::set<std::string> macs;
+    for (const DeviceEntry& entry : window.Exchanges().Devices()) {
+        macs.insert(FormatMac(entry.m_record.mac()));
+    }
+    EXPECT_EQ(window.Exchanges().Devices().size(), 300U);
+    EXPECT_EQ(macs.size(), 300U);
+    EXPECT_TRUE(window.ControlAs<QPushButton>(IDC_CONFIGURE)->isEnabled());
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
-# 300 devices answer one search at once. One datagram is handled a tick, so
-# the search lists exactly the first 50 to arrive, each once, and says 50.
+# 300 devices answer one search: first spread over 3 s, about ten a tick, as
+# on a real segment; then all at once, which the receive queue holds (some
+# 1,600 records here, 332 even under Linux's stock limit). Either way the
+# search reads every answer, lists each device once and in order of arrival,
+# says 300, and ends on time.
 source "$(dirname "$0")/lib.sh"
 require_sandbox routed
+
+# A guard that only catches a search that runs away; a healthy one takes 5 s.
+ELAPSED_BOUND_MS=15000
 
 # Device i as fernwick-devsim --devices makes it: MAC 02:46:57 and i, the
 # source address that netns-sandbox.sh --devices gives it.
@@ -15,12 +21,23 @@ mac_of() { printf '02:46:57:%02X:%02X:%02X' $(($1 >> 16)) $((($1 >> 8) & 255)) $
   done
   echo ']}'
 } >"$WORK/hundreds.json"
-start_devsim_on "$WORK/hundreds.json"
+for i in $(seq 1 300); do echo "    MAC: $(mac_of "$i")"; done >"$WORK/all"
 
-run search search </dev/null
-expect_status search 0
-for i in $(seq 1 50); do echo "    MAC: $(mac_of "$i")"; done >"$WORK/first-fifty"
-grep '^    MAC: ' "$WORK/search.out" | diff -u "$WORK/first-fifty" - >&2 ||
-  fail "the devices listed are not the first 50 to answer, each once, in order"
-tail -n 1 "$WORK/search.out" | grep -qx 'Search completed, 50 devices found.' ||
-  fail "completion: $(tail -n 1 "$WORK/search.out")"
+for pacing in spread burst; do
+  if [ "$pacing" = spread ]; then
+    start_devsim_on "$WORK/hundreds.json" --fault spread_ms=3000
+  else
+    start_devsim_on "$WORK/hundreds.json"
+  fi
+  run_measured "$pacing" search </dev/null
+  expect_status "$pacing" 0
+  [ "$ELAPSED_MS" -lt "$ELAPSED_BOUND_MS" ] || fail "$pacing: the search took $ELAPSED_MS ms"
+  grep '^    MAC: ' "$WORK/$pacing.out" | diff -u "$WORK/all" - >&2 ||
+    fail "$pacing: the devices listed are not the 300 in order of arrival, each once"
+  tail -n 1 "$WORK/$pacing.out" | grep -qx 'Search completed, 300 devices found.' ||
+    fail "$pacing: completion: $(tail -n 1 "$WORK/$pacing.out")"
+  kill "$SIM_PID"
+  wait "$SIM_PID" || true
+  SIM_PID=
+  rm -f "$WORK/ready"
+done

@@ -141,6 +141,7 @@ class ExchangeHarness {
   private:
     void ClickSearch() {
         const bool idle = !m_locator.Running();
+        m_stopClicked = !idle;
         m_window.AllowExchangeStart(idle);
         m_locator.OnSearch();
         if (idle) {
@@ -164,15 +165,57 @@ class ExchangeHarness {
         if (idle && m_locator.Running()) {
             Require(m_window.shown == texts::CONFIGURE_HEADING,
                     "a configuration starts with its heading");
+            m_configurationTicks = 0;
+            m_configurationSends = 1;
         }
         CheckState();
     }
 
     void Ticks(int count) {
         for (int i = 0; i < count && m_window.ticking; ++i) {
+            const bool searching = Searching();
+            const int countdown = m_locator.Countdown();
+            const std::size_t sent = m_socket.Sent().size();
+            const int reads = m_socket.ReceiveCalls();
+            const int shown = m_window.showCount;
             m_locator.OnTimer();
+            CheckTick(searching, countdown, m_socket.Sent().size() - sent,
+                      m_socket.ReceiveCalls() - reads, m_window.showCount - shown);
             CheckState();
         }
+    }
+
+    bool Searching() const {
+        return m_locator.Running() && m_locator.Target().m_record.opcode() == OP_SEARCH;
+    }
+
+    // The rules of one tick, given the state before it and what it did.
+    void CheckTick(bool searching, int countdown, std::size_t sends, int reads, int shows) {
+        const auto readBound = static_cast<std::size_t>(Locator::MAX_READS_PER_TICK) +
+                               sends * static_cast<std::size_t>(Locator::MAX_DISCARD_READS);
+        Require(static_cast<std::size_t>(reads) <= readBound,
+                "a tick reads at most its bound, and each send discards at most its own");
+        Require(shows <= 2, "a tick shows the transcript once for its reads and once at the end");
+        if (searching) {
+            Require(sends == 0 && m_locator.Countdown() == countdown - 1,
+                    "configuration answers change nothing during a search: nothing is sent and "
+                    "the countdown runs down a tick at a time");
+            if (m_stopClicked) {
+                Require(!m_locator.Running(), "Stop ends the search at the next tick");
+            }
+        } else {
+            ++m_configurationTicks;
+            m_configurationSends += sends;
+            Require(m_configurationTicks <= (Locator::MAX_NEGOTIATION_STEPS + 1) *
+                                                Locator::EXCHANGE_TICKS &&
+                        m_configurationSends <= 1 + Locator::MAX_NEGOTIATION_STEPS,
+                    "a configuration ends within its bound of negotiation steps");
+            if (!m_locator.Running()) {
+                Require(m_locator.Target().m_strPassword.empty(),
+                        "the password is wiped when its configuration ends");
+            }
+        }
+        m_stopClicked = false;
     }
 
     Datagram Shape(DatagramShape shape, std::uint8_t macIndex) const {
@@ -189,7 +232,10 @@ class ExchangeHarness {
                       bytes.begin() + ann::description.offset);
             return bytes;
         }
+        // A configure answer to the record last sent: during a search, that
+        // is one under the search request's all-zero MAC.
         DeviceRecord answer = m_locator.Target().m_record;
+        answer.set_opcode(OP_CONFIGURE);
         answer.set_tag(DEVICE_TAG);
         if (shape == DatagramShape::NewNonce) {
             std::string nonce = answer.nonce();
@@ -248,6 +294,7 @@ class ExchangeHarness {
                 "the Search button is disabled exactly while a configuration runs");
 
         Require(m_window.shown == m_locator.Transcript(), "the window shows the transcript");
+        CheckTranscriptLines(m_locator.Transcript(), searching);
         Require(!m_window.progress.empty() && m_window.progress.back() >= 0 &&
                     m_window.progress.back() <= 100,
                 "the progress lies within 0..100");
@@ -262,11 +309,39 @@ class ExchangeHarness {
         }
     }
 
+    // Device texts are escaped, so every line end is the exchanges' own: no
+    // control character but CR LF pairs. And during a search no result of a
+    // configure answer stands in the transcript.
+    static void CheckTranscriptLines(const std::string& transcript, bool searching) {
+        for (std::size_t i = 0; i < transcript.size(); ++i) {
+            const auto c = static_cast<std::uint8_t>(transcript[i]);
+            const bool control = c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F ||
+                                 c == 0x90 || c == 0x9D;
+            if (c == '\r') {
+                Require(i + 1 < transcript.size() && transcript[i + 1] == '\n',
+                        "a CR in the transcript ends a line");
+                ++i;
+            } else {
+                Require(!control, "no control character of a device reaches the transcript");
+            }
+        }
+        if (searching) {
+            for (const char* result : {texts::CONFIGURED, texts::NEGOTIATING, texts::WRONG_PASSWORD,
+                                       texts::NEGOTIATION_INCOMPLETE}) {
+                Require(transcript.find(result) == std::string::npos,
+                        "configuration answers change nothing during a search");
+            }
+        }
+    }
+
     TranscriptCheckingWindow m_window;
     test::ScriptedEndpoint m_socket;
     Locator m_locator;
     DialogAnswers m_answers;
     std::size_t m_checkedSends = 0;
+    bool m_stopClicked = false;  // Stop, since the last tick
+    int m_configurationTicks = 0;
+    std::size_t m_configurationSends = 0;
 };
 
 }  // namespace

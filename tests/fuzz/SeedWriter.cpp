@@ -62,18 +62,34 @@ class Script {
     // byte changed and the checksum left as it was.
     Script& Shaped(DatagramShape shape, std::uint8_t mac, std::uint8_t sender,
                    bool spoilChecksum = false) {
-        const auto shapeByte = static_cast<std::uint8_t>(
-            static_cast<int>(shape) + mac * static_cast<int>(DatagramShape::COUNT));
+        const std::uint8_t shapeByte = ShapeByte(shape, mac);
         if (spoilChecksum) {
             return Step(ExchangeStep::ShapedDatagram, {shapeByte, sender, 1, 80, 0, 'X', 0});
         }
         return Step(ExchangeStep::ShapedDatagram, {shapeByte, sender, 0, RESTAMP});
+    }
+    // The same with bytes set at offsets and the checksum stamped again.
+    Script& Mutated(DatagramShape shape, std::uint8_t mac, std::uint8_t sender,
+                    std::initializer_list<std::pair<std::size_t, std::uint8_t>> mutations) {
+        Step(ExchangeStep::ShapedDatagram,
+             {ShapeByte(shape, mac), sender, static_cast<std::uint8_t>(mutations.size())});
+        for (const auto& [offset, value] : mutations) {
+            m_bytes.push_back(static_cast<std::uint8_t>(offset));
+            m_bytes.push_back(static_cast<std::uint8_t>(offset >> 8));
+            m_bytes.push_back(value);
+        }
+        m_bytes.push_back(RESTAMP);
+        return *this;
     }
     Script& FailSends(std::uint8_t how) { return Step(ExchangeStep::FailSends, {how}); }
 
     const Bytes& bytes() const { return m_bytes; }
 
   private:
+    static std::uint8_t ShapeByte(DatagramShape shape, std::uint8_t mac) {
+        return static_cast<std::uint8_t>(static_cast<int>(shape) +
+                                         mac * static_cast<int>(DatagramShape::COUNT));
+    }
     Script& Step(ExchangeStep step, std::initializer_list<std::uint8_t> operands) {
         m_bytes.push_back(static_cast<std::uint8_t>(step));
         m_bytes.insert(m_bytes.end(), operands);
@@ -158,6 +174,31 @@ void WriteExchangeSeeds(const fs::path& folder) {
         .SearchClick()
         .Ticks(50);
     Write(folder, "stop_noise_and_send_retries", noise.bytes());
+    // Configure answers during a search: under the search request's MAC,
+    // all zero, as a negotiation step, an echo and a refusal; then Stop.
+    Script zeroMac;
+    zeroMac.Shaped(DatagramShape::NewNonce, 0, 66)
+        .Shaped(DatagramShape::Echo, 0, 66)
+        .Shaped(DatagramShape::EmptyDigest, 0, 66)
+        .Ticks(1)
+        .Shaped(DatagramShape::NewNonce, 0, 66)
+        .SearchClick()
+        .Shaped(DatagramShape::NewNonce, 0, 66)
+        .Ticks(2);
+    Write(folder, "search_zero_mac_configure_answers", zeroMac.bytes());
+    // A device that asks for one more negotiation step each time.
+    Script endless = SearchFindingTwo().Configure(0, 0);
+    for (int step = 0; step < 6; ++step) {
+        endless.Shaped(DatagramShape::NewNonce, 0, 10).Ticks(1);
+    }
+    Write(folder, "configure_endless_negotiation", endless.Ticks(50).bytes());
+    // A search answer whose description holds CR LF, a location with ESC.
+    Script texts;
+    texts.Mutated(DatagramShape::SearchAnswer, 1, 11,
+                  {{rec::description.offset, '\r'}, {rec::description.offset + 1, '\n'},
+                   {rec::location.offset + 2, 0x1B}})
+        .Ticks(50);
+    Write(folder, "search_control_characters", texts.bytes());
 }
 
 // Input of the configuration rules harness: record mutations, the mask of

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "LocatorFixture.h"
+#include "ConfigureFixture.h"
 #include "protocol/Classify.h"
 #include "protocol/Digest.h"
 
@@ -8,39 +8,6 @@ namespace fernwick::test {
 namespace {
 
 const std::string HEADING = "Sending new configuration to remote device, please wait.\r\n\r\n";
-
-// What a user does in the configuration dialog.
-std::optional<DeviceEntry> EditAsUser(const DeviceEntry& entry) {
-    DeviceEntry edited = entry;
-    edited.m_record.set_location("Hall B");
-    edited.m_record.set_user_name("admin");
-    edited.m_strPassword = "secret";
-    return edited;
-}
-
-class ConfigureTest : public LocatorTest {
-  protected:
-    void SetUp() override { window.edit = EditAsUser; }
-
-    DeviceRecord LastSent() const {
-        return DeviceRecord(std::span<const std::uint8_t, RECORD_SIZE>(
-            socket.Sent().back().bytes.data(), RECORD_SIZE));
-    }
-
-    // The device's echo of the record last sent.
-    DeviceRecord Echo() const {
-        DeviceRecord echo = LastSent();
-        echo.set_tag(DEVICE_TAG);
-        StampChecksum(echo);
-        return echo;
-    }
-
-    std::string ConfigureBlock(const std::string& address,
-                               const std::string& location = "Hall B") const {
-        return address + " ---> Fernwick 198 gateway\r\n    Location: " + location +
-               "\r\n    MAC: 00:1A:2B:00:00:01\r\n";
-    }
-};
 
 TEST_F(ConfigureTest, OneDeviceGoesStraightToTheConfigurationDialog) {
     SearchFinding({Device(1)});

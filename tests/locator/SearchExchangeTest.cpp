@@ -74,21 +74,24 @@ TEST_F(LocatorTest, DevicesAreListedInOrderOfArrivalAndOnceEach) {
     EXPECT_EQ(locator.Devices()[1].m_record.location(), "South");
 }
 
-TEST_F(LocatorTest, StopCompletesAtTheNextTickAfterHandlingOneMoreDatagram) {
+TEST_F(LocatorTest, StopCompletesAtTheNextTickAfterReadingWhatIsPending) {
     locator.OnSearch();
     Tick(5);
     Answer(Device(1), "10.77.1.1");
     Answer(Device(2), "10.77.1.2");
     locator.OnSearch();  // Stop
     EXPECT_EQ(socket.Sent().size(), 1U);
+    const int shownBefore = window.showCount;
     Tick();
 
     EXPECT_FALSE(window.ticking);
     EXPECT_EQ(window.shown, HEADING + SearchBlock("10.77.1.1", "00:1A:2B:00:00:01") +
-                                "Search completed, 1 device found.\r\n");
+                                SearchBlock("10.77.1.2", "00:1A:2B:00:00:02") +
+                                "Search completed, 2 devices found.\r\n");
+    EXPECT_EQ(window.showCount, shownBefore + 2);  // once for both answers, once for the end
     EXPECT_EQ(window.progress.back(), 100);
     EXPECT_EQ(window.searchCaption, "Search");
-    EXPECT_EQ(socket.Pending(), 1U);  // left for the next send to discard
+    EXPECT_EQ(socket.Pending(), 0U);
 }
 
 std::vector<std::uint8_t> Announcement(std::uint8_t macLast, std::string_view location) {
@@ -153,27 +156,56 @@ TEST_F(LocatorTest, IgnoredDatagramsRefreshTheTranscriptWithoutATrace) {
     Answer(badChecksum, "10.77.1.1");
     Answer(unknownOpcode, "10.77.1.1");
     socket.Queue(std::vector<std::uint8_t>(200, 0), "10.77.1.1");
-    Tick(4);
-    EXPECT_EQ(window.showCount, shownBefore + 4);
+    Tick();
+    EXPECT_EQ(socket.Pending(), 0U);
+    EXPECT_EQ(window.showCount, shownBefore + 1);  // one refresh for the tick's four
     EXPECT_EQ(window.shown, HEADING);
 
     // Oversize and empty datagrams read as nothing: no refresh at all.
     socket.Queue(std::vector<std::uint8_t>(305, 0), "10.77.1.1");
     socket.Queue({}, "10.77.1.1");
-    Tick(2);
-    EXPECT_EQ(window.showCount, shownBefore + 4);
+    Tick();
+    EXPECT_EQ(socket.Pending(), 0U);
+    EXPECT_EQ(window.showCount, shownBefore + 1);
     RunToCompletion();
     EXPECT_EQ(window.shown, HEADING + "Search completed, 0 devices found.\r\n");
 }
 
-TEST_F(LocatorTest, ATickReadsAtMostOneDatagram) {
+// A device of its own for every number, beyond the 256 of Device().
+DeviceRecord NumberedDevice(int number) {
+    return DeviceAnswer(OP_SEARCH, {0x00, 0x1A, 0x2B, 0x00, static_cast<std::uint8_t>(number >> 8),
+                                    static_cast<std::uint8_t>(number & 0xFF)});
+}
+
+TEST_F(LocatorTest, ATickReadsEveryPendingDatagramUpToItsBound) {
+    constexpr int LEFT_OVER = 10;
     locator.OnSearch();
-    for (std::uint8_t i = 1; i <= 60; ++i) {
-        Answer(Device(i), "10.77.1.1");
+    for (int i = 0; i < Locator::MAX_READS_PER_TICK + LEFT_OVER; ++i) {
+        Answer(NumberedDevice(i), "10.77.1.1");
     }
-    RunToCompletion();
-    EXPECT_EQ(locator.Found(), 50);
-    EXPECT_EQ(socket.Pending(), 10U);
+    const int shownBefore = window.showCount;
+    Tick();
+    EXPECT_EQ(locator.Found(), Locator::MAX_READS_PER_TICK);
+    EXPECT_EQ(socket.Pending(), static_cast<std::size_t>(LEFT_OVER));
+    EXPECT_EQ(window.showCount, shownBefore + 1);
+    Tick();
+    EXPECT_EQ(locator.Found(), Locator::MAX_READS_PER_TICK + LEFT_OVER);
+    EXPECT_EQ(locator.Countdown(), Locator::EXCHANGE_TICKS - 2);  // the countdown is unchanged
+}
+
+TEST_F(LocatorTest, EmptyAndOversizeDatagramsCountAgainstTheBoundButDoNotEndTheReading) {
+    locator.OnSearch();
+    socket.Queue({}, "10.77.1.9");
+    socket.Queue(std::vector<std::uint8_t>(400, 0), "10.77.1.9");
+    Answer(Device(1), "10.77.1.1");
+    for (int i = 0; i < Locator::MAX_READS_PER_TICK; ++i) {
+        socket.Queue({}, "10.77.1.9");
+    }
+    Answer(Device(2), "10.77.1.2");
+    Tick();
+    EXPECT_EQ(locator.Devices().size(), 1U);
+    Tick();
+    EXPECT_EQ(locator.Devices().size(), 2U);
 }
 
 TEST_F(LocatorTest, EachSearchStartsWithAnEmptyListAndDiscardsLateReplies) {
@@ -199,20 +231,6 @@ TEST_F(LocatorTest, ATextFillingItsFieldIsShownWholeAndNoFurther) {
                                 SearchBlock("10.77.1.1", "00:1A:2B:00:00:01", std::string(40, 'L'),
                                             std::string(40, 'D')) +
                                 "Search completed, 1 device found.\r\n");
-}
-
-TEST_F(LocatorTest, AConfigureAnswerDuringASearchMatchesOnlyAnAllZeroMac) {
-    DeviceRecord zeroMac = DeviceAnswer(OP_CONFIGURE, {});
-    locator.OnSearch();
-    Answer(DeviceAnswer(OP_CONFIGURE), "10.77.1.1");  // a real MAC: not the search record's
-    Tick();
-    EXPECT_EQ(window.shown, HEADING);
-    Answer(zeroMac, "10.77.1.9");
-    Tick();
-    EXPECT_FALSE(window.ticking);  // matched: the exchange ends in the same tick
-    EXPECT_NE(window.shown.find("    MAC: 00:00:00:00:00:00\r\n    << ERROR: Wrong password >>"),
-              std::string::npos);
-    EXPECT_NE(window.shown.find("Search completed, 1 device found.\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -15,18 +15,31 @@ TEST_F(LocatorTest, PendingDatagramsAreDiscardedBeforeASend) {
     EXPECT_TRUE(locator.Devices().empty());
 }
 
-TEST_F(LocatorTest, TheDrainEndsAtAnEmptyOrOversizeDatagram) {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{400}}) {
-        SCOPED_TRACE(size);
-        Answer(Device(1), "10.77.1.1");
-        socket.Queue(std::vector<std::uint8_t>(size, 0), "10.77.1.9");
-        Answer(Device(2), "10.77.1.2");
-        locator.OnSearch();
-        EXPECT_EQ(socket.Pending(), 1U);  // the one behind it waits for a poll
-        RunToCompletion();
-        ASSERT_EQ(locator.Devices().size(), 1U);
-        EXPECT_EQ(locator.Devices()[0].m_strAddress, "10.77.1.2");
+TEST_F(LocatorTest, TheDrainGoesOnPastEmptyAndOversizeDatagrams) {
+    Answer(Device(1), "10.77.1.1");
+    socket.Queue({}, "10.77.1.9");
+    socket.Queue(std::vector<std::uint8_t>(400, 0), "10.77.1.9");
+    Answer(Device(2), "10.77.1.2");
+    locator.OnSearch();
+    EXPECT_EQ(socket.Pending(), 0U);
+    RunToCompletion();
+    EXPECT_TRUE(locator.Devices().empty());
+}
+
+TEST_F(LocatorTest, TheDrainEndsAfterItsBoundAndTheSendGoesOut) {
+    constexpr std::size_t LEFT_OVER = 5;
+    for (std::size_t i = 0; i < Locator::MAX_DISCARD_READS + LEFT_OVER; ++i) {
+        socket.Queue({}, "10.77.1.9");
     }
+    locator.OnSearch();
+    EXPECT_EQ(socket.Pending(), LEFT_OVER);
+    EXPECT_EQ(socket.Sent().size(), 1U);
+}
+
+TEST_F(LocatorTest, TheDrainEndsAtAReadError) {
+    socket.FailEverything();
+    locator.OnSearch();
+    EXPECT_EQ(socket.ReceiveCalls(), 1);
 }
 
 TEST_F(LocatorTest, ASendThatWouldBlockIsRetriedEvery100Milliseconds) {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <cerrno>
 #include <chrono>
 #include <string>
@@ -188,6 +190,17 @@ int LowestFreeDescriptor() {
     const int probe = ::open("/dev/null", O_RDONLY);
     ::close(probe);
     return probe;
+}
+
+// Linux grants at most net.core.rmem_max of the 1 MiB asked for, and reports
+// twice what it grants.
+TEST_F(InSandbox, AsksForAReceiveQueueOfOneMebibyte) {
+    long rmemMax = 0;
+    std::ifstream("/proc/sys/net/core/rmem_max") >> rmemMax;
+    ASSERT_GT(rmemMax, 0);
+    UdpEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    EXPECT_EQ(tool.ReceiveBufferBytes(), 2 * std::min(rmemMax, 1L << 20));
 }
 
 TEST_F(InSandbox, CloseAndDestructionGiveTheSocketBack) {

@@ -49,5 +49,25 @@ TEST(Windows1252, ChangesTheCaseOfLettersOnly) {
     }
 }
 
+// The one escaping of network texts: Windows-1252 in, Windows-1252 out.
+TEST(Windows1252, EscapesControlCharactersAndNothingElse) {
+    const struct {
+        std::string bytes;
+        std::string escaped;
+    } cases[] = {
+        {"x\r\nSearch completed, 9 devices found.", "x\\x0d\\x0aSearch completed, 9 devices found."},
+        {"red\x1B[31m", "red\\x1b[31m"},
+        {"tab\tdel\x7F", "tab\\x09del\\x7f"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"c1\x81\x8D\x8F\x90\x9D", "c1\\x81\\x8d\\x8f\\x90\\x9d"},  // unassigned bytes
+        {"\x80\x9B S\xFC" "d", "\x80\x9B S\xFC" "d"},  // characters in Windows-1252
+        {"a\\x0d b", "a\\x0d b"},  // a backslash stays as it is
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeControls(c.bytes), c.escaped) << c.escaped;
+        EXPECT_EQ(Windows1252ToEscapedUtf8(c.bytes), Windows1252ToUtf8(c.escaped)) << c.escaped;
+    }
+}
+
 }  // namespace
 }  // namespace fernwick

@@ -160,5 +160,25 @@ TEST(DeviceSimulatorFaults, GlobalFaultsApplyToEveryDevice) {
     }
 }
 
+TEST(DeviceSimulatorFaults, SpreadPacesTheAnswersOfAllDevicesToOneRequest) {
+    test::CountingNonces nonces;
+    std::ostringstream log;
+    std::vector<DeviceSettings> devices(4, test::Gateway());
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        devices[i].mac[5] = static_cast<std::uint8_t>(i);
+    }
+    DeviceSimulator simulator(devices, Faults{.spread_ms = 400}, nonces, log);
+
+    const HandledRequest search = simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1");
+    ASSERT_EQ(search.replies.size(), 4U);
+    for (std::size_t i = 0; i < search.replies.size(); ++i) {
+        EXPECT_EQ(search.replies[i].delay.count(), 100 * static_cast<long>(i));
+    }
+    const DeviceEntry request = test::ConfigureRequest(search.replies[3].bytes, "admin", "admin");
+    const HandledRequest configure = simulator.Handle(Bytes(request.m_record), "10.77.0.1:1");
+    ASSERT_EQ(configure.replies.size(), 1U);
+    EXPECT_EQ(configure.replies[0].delay.count(), 0);  // the only answer: at once
+}
+
 }  // namespace
 }  // namespace fernwick::sim

@@ -36,6 +36,9 @@ std::string Describe(const Datagram& datagram, const MacAddress& ownMac) {
     if (record.tag() == "Fernwick198") {
         return "wrong tag";
     }
+    if (ClassifyDatagram(datagram) == DG_CONFIGURE_ANSWER && record.mac() == MacAddress{}) {
+        return record.digest().empty() ? "zero-MAC refusal" : "zero-MAC step";
+    }
     if (ClassifyDatagram(datagram) != DG_SEARCH_ANSWER) {
         return "?";
     }
@@ -90,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {.bad_checksum = true, .duplicate = true},
                                 false,
                                 {"bad checksum", "bad checksum"}},
+                      FaultCase{"ZeroMacConfigure",
+                                {.zero_mac_configure = true},
+                                false,
+                                {"answer", "zero-MAC step"}},
+                      FaultCase{"ZeroMacRefusal",
+                                {.zero_mac_refusal = true},
+                                false,
+                                {"answer", "zero-MAC refusal"}},
+                      FaultCase{"AnnouncementHasNoZeroMacTwin",
+                                {.zero_mac_configure = true, .zero_mac_refusal = true},
+                                true,
+                                {"announcement"}},
                       FaultCase{"AnnouncementHasNoChecksumToBreak",
                                 {.bad_checksum = true, .wrong_tag = true},
                                 true,
@@ -114,6 +129,39 @@ TEST(FloodTest, EveryValidDatagramCarriesAMacOfItsOwn) {
     }
     EXPECT_EQ(valid, 101U);
     EXPECT_EQ(macs.size(), valid);
+}
+
+// A device that never lets a negotiation end: each configure answer asks for
+// another step, with a nonce never seen before or with the one just sent.
+TEST(NegotiationFaultTest, EveryConfigureAnswerAsksForAnotherStep) {
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "endless" : "stuck");
+        test::CountingNonces nonces;
+        SimulatedDevice device(test::Gateway(), nonces);
+        const Datagram searchAnswer = device.Answer(test::SearchRequest())->bytes;
+        DeviceEntry request = test::ConfigureRequest(searchAnswer, "admin", "admin");
+        const Faults faults{.endless_negotiation = fresh, .stuck_negotiation = !fresh};
+        std::set<std::string> nonces_seen{request.m_record.nonce()};
+        for (int round = 0; round < 3; ++round) {
+            const auto sent = ApplyFaults(faults, device.Answer(request.m_record)->bytes);
+            ASSERT_EQ(sent.size(), 1U);
+            const DeviceRecord answer = test::AsRecord(sent.front());
+            EXPECT_EQ(ClassifyDatagram(sent.front()), DG_CONFIGURE_ANSWER);
+            EXPECT_EQ(answer.mac(), request.m_record.mac());
+            EXPECT_FALSE(IsEcho(answer, request.m_record));
+            EXPECT_FALSE(RefusesDigest(answer));
+            EXPECT_EQ(nonces_seen.insert(answer.nonce()).second, fresh);
+            TakeOverNonce(request, answer);  // as the tool answers a step
+        }
+    }
+}
+
+TEST(SpreadTest, AnswersLeaveEvenlyOverTheSpread) {
+    EXPECT_EQ(Spread(3000, 0, 300).count(), 0);
+    EXPECT_EQ(Spread(3000, 1, 300).count(), 10);
+    EXPECT_EQ(Spread(3000, 299, 300).count(), 2990);
+    EXPECT_EQ(Spread(3000, 0, 1).count(), 0);  // a lone answer at once
+    EXPECT_EQ(Spread(0, 5, 10).count(), 0);
 }
 
 TEST(CombineTest, GlobalFaultsAddToTheDevicesOwn) {

@@ -7,6 +7,7 @@
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
+#include "protocol/SecretText.h"
 
 namespace fernwick {
 namespace {
@@ -53,6 +54,18 @@ QString Text(std::string_view text) {
 
 CConfigDlg::CConfigDlg(QWidget* owner) : ModalDialog(templates::CONFIG, QIcon(), owner) {}
 
+CConfigDlg::~CConfigDlg() {
+    ForgetPassword();
+}
+
+void CConfigDlg::ForgetPassword() {
+    WipeText(m_entry.m_strPassword);
+    WipeText(m_members.m_strPassword);
+    // setText() also clears the undo history. Qt's own copies of the text,
+    // freed already, are beyond the reach of a program.
+    ControlOf<FieldEdit>(ConfigField::Password).setText(QString());
+}
+
 template <class Widget>
 Widget& CConfigDlg::ControlOf(ConfigField field) const {
     // The template names every control by its identifier.
@@ -70,8 +83,10 @@ void CConfigDlg::OnInitDialog() {
 }
 
 void CConfigDlg::accept() {
-    if (const std::optional<ValidationFailure> refused =
-            ExchangeToMembers(ReadControls(), m_members)) {
+    ConfigControls read = ReadControls();
+    const std::optional<ValidationFailure> refused = ExchangeToMembers(read, m_members);
+    WipeText(read.password);
+    if (refused) {
         ShowValidationMessage(*this, Windows1252ToQString(refused->message),
                               ControlOf<FieldEdit>(refused->field));
         return;

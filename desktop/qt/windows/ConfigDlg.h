@@ -17,8 +17,17 @@ class CConfigDlg : public ModalDialog {
 
   public:
     explicit CConfigDlg(QWidget* owner = nullptr);
+    // Forgets the password, however the dialog ended.
+    ~CConfigDlg() override;
+    CConfigDlg(const CConfigDlg&) = delete;
+    CConfigDlg& operator=(const CConfigDlg&) = delete;
 
     DeviceEntry m_entry;
+
+    // Wipes the password from m_entry and from the dialog's own members and
+    // empties the password field, its undo history with it: once the entry
+    // has been handed on, the window keeps no copy of the password.
+    void ForgetPassword();
 
     // OnOK: checks every field in data-exchange order. The first refused one
     // gets its message, then the focus with its text selected, and the dialog

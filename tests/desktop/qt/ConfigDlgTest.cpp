@@ -163,6 +163,19 @@ TEST_F(ConfigDlgTest, OkWritesTheEditsIntoTheRecordAndKeepsTheRest) {
     EXPECT_EQ(written.tag(), found.m_record.tag());
 }
 
+TEST_F(ConfigDlgTest, ForgettingThePasswordLeavesItNowhereInTheDialog) {
+    Edit(IDC_USERNAME).setText("service");
+    QTest::keyClicks(&Edit(IDC_PASSWORD), "hall-b");
+    ClickOk();
+    ASSERT_EQ(dialog.m_entry.m_strPassword, "hall-b");
+
+    dialog.ForgetPassword();
+    EXPECT_EQ(dialog.m_entry.m_strPassword, "");
+    EXPECT_EQ(Edit(IDC_PASSWORD).text(), "");
+    EXPECT_FALSE(Edit(IDC_PASSWORD).isUndoAvailable());
+    EXPECT_EQ(dialog.m_entry.m_record.user_name(), "service");  // the rest stays
+}
+
 TEST_F(ConfigDlgTest, CancellingAfterAFailedOkCopiesNothing) {
     Edit(IDC_HTTP_PORT).clear();
     Edit(IDC_LOCATION).setText("changed");

@@ -161,6 +161,7 @@ TEST_F(LocatorDlgTest, OneDeviceGoesStraightToTheConfigurationDialogAndOkSendsIt
     EXPECT_FALSE(Button(IDC_CONFIGURE).isEnabled());
     EXPECT_EQ(Progress().value(), 0);
     EXPECT_TRUE(window.Ticking());
+    EXPECT_EQ(window.Exchanges().Target().m_strPassword, "hall-a");  // for a negotiation
 
     DeviceRecord echo = sent;
     echo.set_tag(DEVICE_TAG);
@@ -171,6 +172,7 @@ TEST_F(LocatorDlgTest, OneDeviceGoesStraightToTheConfigurationDialogAndOkSendsIt
     EXPECT_EQ(Progress().value(), 100);
     EXPECT_TRUE(Button(IDC_SEARCH).isEnabled());
     EXPECT_FALSE(Button(IDC_CONFIGURE).isEnabled());  // the list was emptied
+    EXPECT_EQ(window.Exchanges().Target().m_strPassword, "");  // wiped at the end
 }
 
 struct ChoiceCase {
