@@ -10,6 +10,10 @@
 namespace fernwick {
 namespace {
 
+constexpr const char* EMPTY_USER_REFUSED =
+    "The device refused the configuration, whose user name was empty: give the device's user "
+    "name with --user.";
+
 // Timer 1 on a console: the ticks of one exchange, until it stops the timer.
 void RunExchange(Locator& locator, const ConsoleWindow& window, const TickPace& pace) {
     while (window.Ticking()) {
@@ -66,14 +70,9 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
     if (RefusedBeforeSearch(options, err)) {
         return EXIT_USAGE;
     }
-    auto password = readPassword();
-    if (const auto* why = std::get_if<std::string>(&password)) {
+    SecretText password;
+    if (const auto why = readPassword(password)) {
         err << *why << '\n';
-        return EXIT_USAGE;
-    }
-    std::vector<FieldInput> inputs = std::move(options);
-    inputs.push_back(std::get<FieldInput>(std::move(password)));
-    if (RefusedBeforeSearch({inputs.back()}, err)) {
         return EXIT_USAGE;
     }
 
@@ -89,14 +88,20 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
         ReportMissing(locator, mac, err);
         return EXIT_USAGE;
     }
-    window.AnswerDialogs(static_cast<std::size_t>(device - devices.begin()), inputs);
+    window.AnswerDialogs(static_cast<std::size_t>(device - devices.begin()), std::move(options),
+                         password);
     locator.OnConfigure();
     if (const auto& refusal = window.Refusal()) {
         err << *refusal << '\n';
         return EXIT_USAGE;
     }
     RunExchange(locator, window, pace);
-    return ConfigureExitStatus(locator.LastConfigureAnswer());
+    password.Wipe();
+    const ExitStatus status = ConfigureExitStatus(locator.LastConfigureAnswer());
+    if (status == EXIT_WRONG_PASSWORD && locator.Target().m_record.user_name().empty()) {
+        err << EMPTY_USER_REFUSED << '\n';
+    }
+    return status;
 }
 
 }  // namespace fernwick

@@ -11,6 +11,14 @@
 namespace fernwick::test {
 namespace {
 
+// What a reader that read `text` leaves: it in the buffer, no refusal.
+std::optional<std::string> Typed(SecretText& password, std::string_view text) {
+    for (const char c : text) {
+        password.Append(c);
+    }
+    return std::nullopt;
+}
+
 const std::string SEARCH_HEADING = "Searching for remote devices, please wait.\n\n";
 
 // A listed device's block as the console prints it.
@@ -31,8 +39,8 @@ class CommandsTest : public testing::Test {
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<FieldInput> USER = {{ConfigField::UserName, "--user", "admin"}};
-    const PasswordReader PASSWORD = [] {
-        return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
+    const PasswordReader PASSWORD = [](SecretText& password) {
+        return Typed(password, "pw");
     };
 };
 
@@ -101,16 +109,19 @@ TEST_F(CommandsTest, TheDeviceWithTheMacGetsTheEditedRecordWithTheDigestOverTheP
 
 TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
     devices.Add(FoundRecord(1), "10.77.1.1");
-    const FieldInput pw{ConfigField::Password, "--password-stdin", "pw"};
     const struct {
         std::vector<FieldInput> options;
-        std::variant<FieldInput, std::string> password;  // or why there is none
+        std::optional<std::string> passwordRefusal;
         std::string message;
         int reads;  // of the password
     } cases[] = {
         {{{ConfigField::HttpPort, "--http-port", "65536"}},
-         pw,
+         std::nullopt,
          "--http-port: Please enter an integer between 0 and 65535.\n",
+         0},
+        {{{ConfigField::HttpPort, "--http-port", std::string(31, '0') + "80"}},
+         std::nullopt,
+         "--http-port: Please enter no more than 31 characters.\n",
          0},
         // An option is refused before the password is asked for, which would
         // have been in vain, or would have failed.
@@ -119,16 +130,14 @@ TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
          "--location: Please enter no more than 39 characters.\n",
          0},
         {USER, "no terminal", "no terminal\n", 1},
-        {USER, FieldInput{ConfigField::Password, "--password-file", std::string(33, 'p')},
-         "--password-file: Please enter no more than 32 characters.\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         err.str("");
         int reads = 0;
-        const PasswordReader readPassword = [&] {
+        const PasswordReader readPassword = [&](SecretText&) {
             ++reads;
-            return c.password;
+            return c.passwordRefusal;
         };
         EXPECT_EQ(
             RunConfigure(devices.socket, devices.Pace(), Mac(1), c.options, readPassword, out, err),
@@ -166,9 +175,46 @@ TEST_F(CommandsTest, ADeviceTextTheDialogRefusesStopsTheConfiguration) {
     StampChecksum(full);
     devices.Add(full, "10.77.1.1");
     EXPECT_EQ(Configure(1, USER), EXIT_USAGE);
-    EXPECT_EQ(err.str(), "--location: Please enter no more than 39 characters.\n");
+    EXPECT_EQ(err.str(),
+              "The device's current location name is too long: its field takes no more than 39 "
+              "characters. Give --location to replace it.\n");
     EXPECT_TRUE(devices.ConfigureRequests().empty());
     EXPECT_TRUE(out.str().ends_with("Search completed, 1 device found.\n"));
+}
+
+// As the dialog's upper-case fields show them, and so send them.
+TEST_F(CommandsTest, TheDevicesOwnNamesAreSentUpperCased) {
+    DeviceRecord lower = FoundRecord(1);
+    lower.set_netbios_name("gateway-\xE4");  // ä
+    lower.set_domain_name("plant.lan");
+    StampChecksum(lower);
+    devices.Add(lower, "10.77.1.1");
+    EXPECT_EQ(Configure(1, USER), EXIT_OK);
+    ASSERT_EQ(devices.ConfigureRequests().size(), 1U);
+    EXPECT_EQ(devices.ConfigureRequests()[0].netbios_name(), "GATEWAY-\xC4");
+    EXPECT_EQ(devices.ConfigureRequests()[0].domain_name(), "PLANT.LAN");
+}
+
+TEST_F(CommandsTest, ARefusalAfterAnEmptyUserNameSaysSoAndNamesTheOption) {
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.configureReply = ScriptedDevices::ConfigureReply::EmptyDigest;
+    const std::string HINT =
+        "The device refused the configuration, whose user name was empty: give the device's "
+        "user name with --user.\n";
+    const struct {
+        std::vector<FieldInput> options;
+        std::string err;
+    } cases[] = {
+        {{}, HINT},
+        {{{ConfigField::UserName, "--user", ""}}, HINT},
+        {USER, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        err.str("");
+        EXPECT_EQ(Configure(1, c.options), EXIT_WRONG_PASSWORD);
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 TEST(ExitStatus, ByTheTargetsLastConfigureAnswer) {
