@@ -223,6 +223,37 @@ TEST(ExitStatus, ByTheTargetsLastConfigureAnswer) {
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::None), EXIT_NO_RESPONSE);
     // A negotiation step that nothing answered: the device never said it took it.
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::Negotiating), EXIT_NO_RESPONSE);
+    EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::NegotiationIncomplete),
+              EXIT_NEGOTIATION_INCOMPLETE);
+}
+
+TEST(ExitStatus, OutputThatStdoutDidNotTakeIsReportedAndTakesThePlaceOfSuccess) {
+    std::ostream broken(nullptr);  // every write fails, as on a full disk
+    broken << "Search completed, 1 device found.\n";
+    std::ostringstream fine;
+    const struct {
+        ExitStatus status;
+        std::ostream& out;
+        bool closed;
+        ExitStatus after;
+        std::string err;
+    } cases[] = {
+        {EXIT_OK, fine, false, EXIT_OK, ""},
+        {EXIT_OK, broken, false, EXIT_OUTPUT_LOST,
+         "Writing to stdout failed: the output is incomplete.\n"},
+        {EXIT_OK, fine, true, EXIT_OUTPUT_LOST, "stdout is closed: the output is lost.\n"},
+        // A failure keeps its own status, which says more.
+        {EXIT_WRONG_PASSWORD, broken, false, EXIT_WRONG_PASSWORD,
+         "Writing to stdout failed: the output is incomplete.\n"},
+        {EXIT_NONE_ANSWERED, fine, true, EXIT_NONE_ANSWERED,
+         "stdout is closed: the output is lost.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::ostringstream err;
+        EXPECT_EQ(AfterOutput(c.status, c.out, c.closed, err), c.after);
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 }  // namespace
