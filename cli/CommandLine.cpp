@@ -22,6 +22,11 @@ constexpr const char* DESCRIPTION =
     "parameters. Every message is a UDP broadcast to port 9999; a search listens for "
     "answers for five seconds.";
 
+constexpr const char* JSON_ADDRESSES =
+    "In the JSON document of search, \"address\" is the address a device's answer came "
+    "from, and \"ip_address\" the IP address the device is configured with (which --ip of "
+    "configure sets); the two can differ.";
+
 constexpr const char* EXIT_STATUSES =
     "Exit status: 0 a device answered the search, or took the configuration; 1 no device "
     "answered the search; 2 a usage or input error, nothing was sent; 3 the device refused "
@@ -30,10 +35,7 @@ constexpr const char* EXIT_STATUSES =
 
 constexpr const char* SEARCH_DESCRIPTION = "Lists the devices that answer a search.";
 
-constexpr const char* SEARCH_FOOTER =
-    "In the JSON document, \"address\" is the address a device's answer came from, and "
-    "\"ip_address\" the IP address the device is configured with (which --ip of configure "
-    "sets); the two can differ.\n\n"
+constexpr const char* SEARCH_EXIT_STATUSES =
     "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 devices "
     "answered but stdout did not take the output (full, or closed).";
 
@@ -47,7 +49,9 @@ constexpr const char* CONFIGURE_FOOTER =
     "before anything is sent. Texts are UTF-8, of the characters that Windows-1252 has. "
     "The NetBios and domain names are sent upper-cased, the device's own too.\n\n"
     "The user name is empty unless --user gives it. The password is never taken from the "
-    "command line: it is the first line of --password-file FILE or, with "
+    "command line, where an option that looks like one (-p, or a name that begins with pass "
+    "or pw, or holds passw or secret) is refused unseen: it is the first line of "
+    "--password-file FILE or, with "
     "--password-stdin, of stdin; without either it is asked for on the terminal. An empty "
     "password is an empty line (such as printf '\\n' | fernwick configure MAC "
     "--password-stdin, or Enter at the prompt); an empty or closed input is refused.\n\n"
@@ -64,7 +68,8 @@ std::string Help(const FieldOption& option) {
         help += option.note;
     }
     // A port field's limit is the toolkit's buffer, not worth a word here.
-    const bool port = option.field == ConfigField::HttpPort || option.field == ConfigField::ModbusPort;
+    const bool port =
+        option.field == ConfigField::HttpPort || option.field == ConfigField::ModbusPort;
     if (const auto limit = TypingLimit(option.field); limit && !port) {
         help += " (at most " + std::to_string(*limit) + " characters)";
     }
@@ -143,10 +148,10 @@ std::optional<std::string> CheckWords(const std::vector<std::string>& args, CLI:
     }
     std::size_t at = 0;
     for (; at < args.size() && args[at].starts_with('-'); ++at) {
-        if (app.get_option_no_throw(args[at]) == nullptr && args[at] != "--version") {
+        if (app.get_option_no_throw(args[at]) == nullptr) {
             return "Unknown option " + args[at].substr(0, args[at].find('=')) +
-                   ": before its command, fernwick takes --help and --version; " + COMMANDS +
-                   "." + SeeHelp(app);
+                   ": before its command, fernwick takes --help and --version; " + COMMANDS + "." +
+                   SeeHelp(app);
         }
     }
     if (at != 0) {
@@ -215,7 +220,9 @@ std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
 
 CLI::Validator MacText() {
     return CLI::Validator(
-        [](std::string& text) { return ParseMac(text) ? std::string() : std::string(MAC_EXPECTED); },
+        [](std::string& text) {
+            return ParseMac(text) ? std::string() : std::string(MAC_EXPECTED);
+        },
         "");
 }
 
@@ -232,7 +239,7 @@ struct ConfigureOptions {
 
 CLI::App* AddSearch(CLI::App& app, SearchCommand& search) {
     CLI::App* command = app.add_subcommand("search", SEARCH_DESCRIPTION);
-    command->footer(SEARCH_FOOTER);
+    command->footer(std::string(JSON_ADDRESSES) + "\n\n" + SEARCH_EXIT_STATUSES);
     command->add_flag("--json", search.json, "write the devices found as one JSON document");
     return command;
 }
@@ -285,7 +292,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
                              std::ostream& err) {
     CLI::App app(DESCRIPTION, "fernwick");
     app.set_version_flag("--version", std::string("fernwick ") + version::TEXT);
-    app.footer(EXIT_STATUSES);
+    app.footer(std::string(JSON_ADDRESSES) + "\n\n" + EXIT_STATUSES);
     app.require_subcommand(1);
     SearchCommand search;
     CLI::App* searchApp = AddSearch(app, search);

@@ -57,8 +57,9 @@ TEST(CommandLine, ThePasswordComesFromAFileStdinOrTheTerminal) {
 }
 
 TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
-    const std::string MAC_TEXT = "six two-digit hexadecimal numbers joined by ':' or '-', such as "
-                                 "00:1A:2B:3C:4D:5E";
+    const std::string MAC_TEXT =
+        "six two-digit hexadecimal numbers joined by ':' or '-', such as "
+        "00:1A:2B:3C:4D:5E";
     const std::string SEE = " See fernwick --help.\n";
     const std::string SEE_SEARCH = " See fernwick search --help.\n";
     const std::string SEE_CONFIGURE = " See fernwick configure --help.\n";
@@ -78,8 +79,8 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
              SEE},
         {{"search", "--timeout", "2"},
          "Unknown option --timeout for search, which takes --help, --json." + SEE_SEARCH},
-        {{"search", "--jsn=1"}, "Unknown option --jsn for search, which takes --help, --json." +
-                                    SEE_SEARCH},
+        {{"search", "--jsn=1"},
+         "Unknown option --jsn for search, which takes --help, --json." + SEE_SEARCH},
         {{"search", "later"}, "search takes no arguments, only options." + SEE_SEARCH},
         {{"configure", "00:1A:2B:3C:4D:5E", "--locaton", "Hall"},
          "Unknown option --locaton for configure, which takes " + CONFIGURE_OPTIONS + "." +
@@ -119,20 +120,13 @@ TEST(CommandLine, APasswordOnTheCommandLineIsRefusedUnseen) {
         "it: give it with --password-stdin, with --password-file FILE, or at the prompt. See "
         "fernwick configure --help.\n";
     const std::vector<std::vector<std::string>> cases = {
-        {"--password", "Quince57"},
-        {"--password=Quince57"},
-        {"-p", "Quince57"},
-        {"-pQuince57"},
-        {"-P", "Quince57"},
-        {"--pass", "Quince57"},
-        {"--passwd=Quince57"},
-        {"--PassPhrase", "Quince57"},
-        {"--pw", "Quince57"},
-        {"--user-password", "Quince57"},
-        {"--secret", "Quince57"},
-        {"--password-stdin=Quince57"},  // the flag takes no value
-        {"Quince57", "--password"},
-        {"--location", "Hall", "--", "--password", "Quince57"},
+        {"--password", "Quince57"}, {"--password=Quince57"},
+        {"-p", "Quince57"},         {"-pQuince57"},
+        {"-P", "Quince57"},         {"--pass", "Quince57"},
+        {"--passwd=Quince57"},      {"--PassPhrase", "Quince57"},
+        {"--pw", "Quince57"},       {"--user-password", "Quince57"},
+        {"--secret", "Quince57"},   {"--password-stdin=Quince57"},  // the flag takes no value
+        {"Quince57", "--password"}, {"--location", "Hall", "--", "--password", "Quince57"},
     };
     for (const auto& words : cases) {
         SCOPED_TRACE(testing::PrintToString(words));
@@ -164,8 +158,7 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     EXPECT_EQ(std::get<ExitStatus>(help.command), EXIT_OK);
     for (const char* text :
          {"--location", "--netbios-name", "--password-file", "(at most 39 characters)",
-          "The user name is empty unless --user gives it.",
-          "An empty password is an empty line",
+          "The user name is empty unless --user gives it.", "An empty password is an empty line",
           "the device's own too",
           "Exit status: 0 the device took the configuration; 2 a usage or input error",
           "3 the device refused the user name or password; 4 no answer to the configuration; "
@@ -177,11 +170,13 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     EXPECT_EQ(help.out.find("dialog"), std::string::npos);
     EXPECT_EQ(help.err, "");
 
-    const Parsed search = Parse({"search", "--help"});
-    EXPECT_NE(search.out.find("\"address\" is the address a device's answer came from, and "
-                              "\"ip_address\" the IP address the device is configured with"),
-              std::string::npos);
-    EXPECT_NE(Parse({"--help"}).out.find("6 all went well but stdout did not take the output"),
+    const std::string ADDRESSES =
+        "\"address\" is the address a device's answer came from, and \"ip_address\" the IP "
+        "address the device is configured with";
+    EXPECT_NE(Parse({"search", "--help"}).out.find(ADDRESSES), std::string::npos);
+    const Parsed main = Parse({"--help"});
+    EXPECT_NE(main.out.find(ADDRESSES), std::string::npos);
+    EXPECT_NE(main.out.find("6 all went well but stdout did not take the output"),
               std::string::npos);
 }
 

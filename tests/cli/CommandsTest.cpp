@@ -39,9 +39,7 @@ class CommandsTest : public testing::Test {
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<FieldInput> USER = {{ConfigField::UserName, "--user", "admin"}};
-    const PasswordReader PASSWORD = [](SecretText& password) {
-        return Typed(password, "pw");
-    };
+    const PasswordReader PASSWORD = [](SecretText& password) { return Typed(password, "pw"); };
 };
 
 TEST_F(CommandsTest, SearchPrintsTheTranscriptAndExitsByWhatAnswered) {

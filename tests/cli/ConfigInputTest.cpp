@@ -70,7 +70,7 @@ TEST(ConfigInput, EachOptionChangesItsOwnFieldAndNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         DeviceRecord expected = FOUND.m_record;
-        expected.set_user_name("");            // the user name field opens empty
+        expected.set_user_name("");             // the user name field opens empty
         expected.set_domain_name("PLANT.LAN");  // and the upper-case one shows "plant.lan" so
         c.change(expected);
         const auto result = ConfirmDialog(FOUND, Inputs(c.args));

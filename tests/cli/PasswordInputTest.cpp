@@ -93,28 +93,37 @@ TEST_F(PasswordInput, WithoutAPasswordLineItSaysWhyAndHoldsNothing) {
     const std::string empty = File("");
     const std::string missing = testing::TempDir() + "fernwick-password-missing";
     const std::string directory = testing::TempDir();
-    const std::string END = " ended before a line was read; an empty password is given as an "
-                            "empty line.";
+    const std::string END =
+        " ended before a line was read; an empty password is given as an "
+        "empty line.";
     const struct {
         PasswordChoice choice;
         std::optional<std::string> stdinBytes;  // nothing: stdin was closed
         std::string message;
     } cases[] = {
-        {{PasswordSource::File, missing}, "", "--password-file: cannot read " + missing +
-                                                  ": No such file or directory"},
-        {{PasswordSource::File, directory}, "",
+        {{PasswordSource::File, missing},
+         "",
+         "--password-file: cannot read " + missing + ": No such file or directory"},
+        {{PasswordSource::File, directory},
+         "",
          "--password-file: cannot read " + directory + ": Is a directory"},
         {{PasswordSource::File, empty}, "", "--password-file: " + empty + END},
         {{PasswordSource::File, "/dev/null"}, "", "--password-file: /dev/null" + END},
         {{PasswordSource::Stdin, ""}, "", "--password-stdin: stdin" + END},
-        {{PasswordSource::Stdin, ""}, std::nullopt, "--password-stdin: cannot read stdin: it is closed"},
-        {{PasswordSource::Stdin, ""}, std::string("pass\0word\n", 10),
+        {{PasswordSource::Stdin, ""},
+         std::nullopt,
+         "--password-stdin: cannot read stdin: it is closed"},
+        {{PasswordSource::Stdin, ""},
+         std::string("pass\0word\n", 10),
          "--password-stdin: the password holds a NUL byte, which cannot be typed into its field."},
-        {{PasswordSource::Stdin, ""}, "\xE2\x98\x83\n",
+        {{PasswordSource::Stdin, ""},
+         "\xE2\x98\x83\n",
          "--password-stdin: Please enter only characters of the Windows-1252 code page."},
-        {{PasswordSource::Stdin, ""}, std::string(33, 'p'),
+        {{PasswordSource::Stdin, ""},
+         std::string(33, 'p'),
          "--password-stdin: Please enter no more than 32 characters."},
-        {{PasswordSource::Stdin, ""}, std::string(5000, '\xE9'),  // cut inside no character
+        {{PasswordSource::Stdin, ""},
+         std::string(5000, '\xE9'),  // cut inside no character
          "--password-stdin: Please enter no more than 32 characters."},
     };
     for (const auto& c : cases) {

@@ -242,7 +242,8 @@ TEST_F(ConfigDialog, APortTextLongerThanTheFieldHoldsIsRefusedBeforeItIsRead) {
     ASSERT_EQ(Confirm(), std::nullopt);
     EXPECT_EQ(entry.m_record.http_port(), 80);
     const std::string TOO_LONG = "Please enter no more than 31 characters.";
-    for (const std::string& text : {std::string(31, '0') + "80", "80" + std::string(29, ' ') + "junk"}) {
+    for (const std::string& text :
+         {std::string(31, '0') + "80", "80" + std::string(29, ' ') + "junk"}) {
         controls.modbus_port = text;
         EXPECT_EQ(Confirm(), (ValidationFailure{ConfigField::ModbusPort, TOO_LONG})) << text;
         EXPECT_EQ(members.m_nModbusPort, 502U);  // not stored
