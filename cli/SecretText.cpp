@@ -1,22 +1,12 @@
 #include "cli/SecretText.h"
 
 #include <algorithm>
-#include <atomic>
 
+#include "protocol/SecretWipe.h"
 #include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
-
-// Stores that no later read can observe are fair game for the optimiser; these
-// go through a volatile pointer, which it must carry out.
-void WipeBytes(char* bytes, std::size_t count) {
-    volatile char* target = bytes;
-    for (std::size_t i = 0; i < count; ++i) {
-        target[i] = 0;
-    }
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-}
 
 // More than any string keeps inside itself (15 or 22 characters in the common
 // libraries), and more than the password field takes.
@@ -34,7 +24,7 @@ bool SecretText::Append(char byte) {
 
 void SecretText::DropLast() {
     if (m_size != 0) {
-        WipeBytes(&m_bytes[--m_size], 1);
+        WipeSecret(&m_bytes[--m_size], 1);
     }
 }
 
@@ -44,7 +34,7 @@ bool SecretText::ConvertToWindows1252() {
         Wipe();
         return false;
     }
-    WipeBytes(m_bytes.data() + *length, m_size - *length);
+    WipeSecret(m_bytes.data() + *length, m_size - *length);
     m_size = *length;
     return true;
 }
@@ -55,7 +45,7 @@ void SecretText::CopyInto(std::string& target) const {
 }
 
 void SecretText::Wipe() {
-    WipeBytes(m_bytes.data(), m_bytes.size());
+    WipeSecret(m_bytes.data(), m_bytes.size());
     m_size = 0;
 }
 
