@@ -202,10 +202,12 @@ std::optional<std::string> CheckWords(const std::vector<std::string>& args, CLI:
 // missing or malformed, words where none are taken.
 std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
     const std::string see = SeeHelp(command);
-    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+    // CLI11 begins the message of a missing or refused argument with its name.
+    const bool ofTheMac = std::string_view(error.what()).starts_with("MAC");
+    if (ofTheMac && dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
         return "configure needs the device's MAC: " + std::string(MAC_EXPECTED) + "." + see;
     }
-    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+    if (ofTheMac && dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
         return "The MAC given is no MAC, which is " + std::string(MAC_EXPECTED) + "." + see;
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
