@@ -13,6 +13,10 @@
 namespace fernwick {
 namespace {
 
+constexpr const char* EMPTY_USER_REFUSED =
+    "The device refused the configuration, whose user name was empty: give the device's user "
+    "name with --user.";
+
 // Timer 1 on a console: the ticks of one exchange, until it stops the timer.
 void RunExchange(Locator& locator, const ConsoleWindow& window, const TickPace& pace) {
     while (window.Ticking()) {
@@ -77,14 +81,9 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
     if (RefusedBeforeSearch(options, err)) {
         return EXIT_USAGE;
     }
-    auto password = readPassword();
-    if (const auto* why = std::get_if<std::string>(&password)) {
+    SecretText password;
+    if (const auto why = readPassword(password)) {
         err << *why << '\n';
-        return EXIT_USAGE;
-    }
-    std::vector<FieldInput> inputs = std::move(options);
-    inputs.push_back(std::get<FieldInput>(std::move(password)));
-    if (RefusedBeforeSearch({inputs.back()}, err)) {
         return EXIT_USAGE;
     }
 
@@ -107,13 +106,15 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
         }
         return EXIT_USAGE;
     }
-    window.AnswerDialogs(static_cast<std::size_t>(device - devices.begin()), inputs);
+    window.AnswerDialogs(static_cast<std::size_t>(device - devices.begin()), std::move(options),
+                         password);
     locator.OnConfigure();
     if (const auto& refusal = window.Refusal()) {
         err << *refusal << '\n';
         return EXIT_USAGE;
     }
     RunExchange(locator, window, pace);
+    password.Wipe();
     const ConfigureAnswer last = locator.LastConfigureAnswer();
     if (json) {
         const bool negotiated = recorder.Sent(OP_CONFIGURE) > 1;
@@ -123,6 +124,8 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
     const ExitStatus status = ConfigureExitStatus(last);
     if (status == EXIT_NO_RESPONSE) {
         report.explanation.NoAnswer(mac, last, err);
+    } else if (status == EXIT_WRONG_PASSWORD && locator.Target().m_record.user_name().empty()) {
+        err << EMPTY_USER_REFUSED << '\n';
     }
     return status;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cli/ConfigInput.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputFormat.h"
+#include "cli/SecretText.h"
 #include "locator/Locator.h"
 #include "net/DatagramEndpoint.h"
 #include "protocol/DeviceRecord.h"
@@ -52,19 +53,23 @@ struct Report {
 // found, once it ends.
 ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Report& report);
 
-// Reads the password, as typed into the configuration dialog's password
-// field; or the usage error that says why there is none.
-using PasswordReader = std::function<std::variant<FieldInput, std::string>()>;
+// Reads the password into the buffer it is given, as typed into the
+// configuration dialog's password field; or the usage error that says why
+// there is none.
+using PasswordReader = std::function<std::optional<std::string>(SecretText&)>;
 
-// Checks `options`, reads the password with `readPassword` and checks it too,
-// all before anything is sent; then searches, picks the device with `mac`,
-// types `options` and the password into the configuration dialog on its
-// search answer and runs the configuration exchange. Both transcripts go to
-// the report's `out`, or with the JSON format only ConfigureJson once the
+// Checks `options`, reads the password with `readPassword` (which checks it
+// too), all before anything is sent; then searches, picks the device with
+// `mac`, types `options` and the password into the configuration dialog on
+// its search answer and runs the configuration exchange. Both transcripts go
+// to the report's `out`, or with the JSON format only ConfigureJson once the
 // configuration ends (there is no table of it); a refusal goes to `err`
 // (EXIT_USAGE: the configuration is not sent). A MAC that did not answer, or
 // answered as an incompatible device, is refused the same way, and so is a
-// text of the device's own that the dialog refuses.
+// text of the device's own that the dialog refuses. When the device refuses
+// a configuration whose user name was empty, `err` says so. The password is
+// held in one SecretText, wiped when the configuration ends and on every way
+// out.
 ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const MacAddress& mac,
                         std::vector<FieldInput> options, const PasswordReader& readPassword,
                         const Report& report);

@@ -10,25 +10,17 @@
 namespace fernwick {
 namespace {
 
-constexpr const char* NOT_WINDOWS_1252 =
-    "Please enter only characters of the Windows-1252 code page.";
 constexpr const char* NOT_AN_ADDRESS =
     "Please enter an address of four numbers from 0 to 255 joined by dots.";
 constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
 
-enum class Case { AsTyped, Upper };
-
-std::optional<std::string> TypeText(std::string& control, const std::string& utf8, Case letters) {
+std::optional<std::string> TypeText(ConfigField field, std::string& control,
+                                    const std::string& utf8) {
     std::optional<std::string> bytes = Utf8ToWindows1252(utf8);
     if (!bytes) {
-        return NOT_WINDOWS_1252;
+        return std::string(NOT_WINDOWS_1252_MESSAGE);
     }
-    if (letters == Case::Upper) {
-        std::transform(bytes->begin(), bytes->end(), bytes->begin(), [](char c) {
-            return static_cast<char>(Windows1252Upper(static_cast<std::uint8_t>(c)));
-        });
-    }
-    control = std::move(*bytes);
+    control = AsEntered(field, std::move(*bytes));
     return std::nullopt;
 }
 
@@ -60,33 +52,42 @@ std::optional<std::string> TypeInto(ConfigControls& controls, const FieldInput& 
         case ConfigField::Dns:
             return TypeAddress(controls.dns, input.text);
         case ConfigField::NetBiosName:
-            return TypeText(controls.netbios_name, input.text, Case::Upper);
+            return TypeText(input.field, controls.netbios_name, input.text);
         case ConfigField::UseDhcp:
             return TypeSwitch(controls.use_dhcp, input.text);
         case ConfigField::UseNetBios:
             return TypeSwitch(controls.use_netbios, input.text);
         case ConfigField::UserName:
-            return TypeText(controls.user_name, input.text, Case::AsTyped);
+            return TypeText(input.field, controls.user_name, input.text);
         case ConfigField::Location:
-            return TypeText(controls.location, input.text, Case::AsTyped);
+            return TypeText(input.field, controls.location, input.text);
         case ConfigField::DomainName:
-            return TypeText(controls.domain_name, input.text, Case::Upper);
+            return TypeText(input.field, controls.domain_name, input.text);
         case ConfigField::ModbusPort:
             controls.modbus_port = input.text;
             return std::nullopt;
         case ConfigField::HttpPort:
             controls.http_port = input.text;
             return std::nullopt;
-        case ConfigField::Password:
-            return TypeText(controls.password, input.text, Case::AsTyped);
+        case ConfigField::Password:  // no option types it; see FieldInput
+            return TypeText(input.field, controls.password, input.text);
     }
     return std::nullopt;
 }
 
-std::string_view OptionOf(ConfigField field, const std::vector<FieldInput>& inputs) {
+// The refusal of a field on OK: of the input typed into it, or of the text
+// the device's record opened it with, which only a limit can refuse.
+std::string RefusalOf(const ValidationFailure& refused, const std::vector<FieldInput>& inputs) {
+    const ConfigField field = refused.field;
     const auto input = std::find_if(inputs.begin(), inputs.end(),
                                     [field](const FieldInput& i) { return i.field == field; });
-    return input != inputs.end() ? std::string_view(input->option) : FieldOptionName(field);
+    if (input != inputs.end()) {
+        return input->option + ": " + refused.message;
+    }
+    return "The device's current " + std::string(FieldOptionLabel(field)) +
+           " is too long: its field takes no more than " +
+           std::to_string(TypingLimit(field).value_or(0)) + " characters. Give " +
+           std::string(FieldOptionName(field)) + " to replace it.";
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ std::variant<DeviceEntry, std::string> ConfirmDialog(const DeviceEntry& entry,
         }
     }
     if (const auto refused = ExchangeToMembers(controls, members)) {
-        return std::string(OptionOf(refused->field, inputs)) + ": " + refused->message;
+        return RefusalOf(*refused, inputs);
     }
     DeviceEntry edited = entry;
     WriteIntoEntry(members, edited);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace fernwick {
 
 // What the command line types into one field of the configuration dialog.
+// Never the password, which stays in its SecretText (ConsoleWindow).
 struct FieldInput {
     ConfigField field;
     std::string option;  // named in the field's messages, such as "--location"
@@ -19,17 +21,24 @@ struct FieldInput {
     friend bool operator==(const FieldInput&, const FieldInput&) = default;
 };
 
+// For a text with a character that no field can take.
+inline constexpr std::string_view NOT_WINDOWS_1252_MESSAGE =
+    "Please enter only characters of the Windows-1252 code page.";
+
 // The configuration dialog on a copy of `entry`, used as a user would: opened
 // on the entry's record, each input typed into its field, OK pressed. Texts
-// are typed as Windows-1252, upper-cased in the NetBios and domain name fields
-// as their upper-case edits do; a port's text goes in as it is, for the
-// dialog's number rule to judge. The edited entry, or the one message of the
-// first refusal, naming the option: "--location: Please enter no more than 39
-// characters.". What cannot be typed at all (a character without a
-// Windows-1252 byte, a malformed address, a box neither "on" nor "off") is
-// refused first, in the order of `inputs`; then the dialog's checks follow in
-// their own order. A text of the device's own that OK refuses is named by the
-// option that would replace it.
+// are typed as Windows-1252 and enter their fields as the dialog's own do
+// (AsEntered: the NetBios and domain names upper-cased, the device's own
+// names too); a port's text goes in as it is, for the dialog's rules to
+// judge. The edited entry, or the one message of the first refusal, naming
+// the option: "--location: Please enter no more than 39 characters.". What
+// cannot be typed at all (a character without a Windows-1252 byte, a
+// malformed address, a box neither "on" nor "off") is refused first, in the
+// order of `inputs`; then the dialog's checks follow in their own order. A
+// text of the device's own that OK refuses is said to be the device's, with
+// the option that replaces it: "The device's current location name is too
+// long: its field takes no more than 39 characters. Give --location to
+// replace it."
 std::variant<DeviceEntry, std::string> ConfirmDialog(const DeviceEntry& entry,
                                                      const std::vector<FieldInput>& inputs);
 

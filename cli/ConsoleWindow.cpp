@@ -2,8 +2,9 @@
 
 namespace fernwick {
 
-void ConsoleWindow::AnswerDialogs(std::size_t deviceIndex, std::vector<FieldInput> inputs) {
-    m_answers = DialogAnswers{deviceIndex, std::move(inputs)};
+void ConsoleWindow::AnswerDialogs(std::size_t deviceIndex, std::vector<FieldInput> inputs,
+                                  const SecretText& password) {
+    m_answers = DialogAnswers{deviceIndex, std::move(inputs), &password};
     m_refusal.reset();
 }
 
@@ -23,7 +24,9 @@ std::optional<DeviceEntry> ConsoleWindow::EditEntry(const DeviceEntry& entry) {
         m_refusal = std::move(*refusal);
         return std::nullopt;
     }
-    return std::get<DeviceEntry>(std::move(result));
+    DeviceEntry edited = std::get<DeviceEntry>(std::move(result));
+    m_answers->password->CopyInto(edited.m_strPassword);
+    return edited;
 }
 
 }  // namespace fernwick

@@ -8,6 +8,7 @@
 
 #include "cli/ConfigInput.h"
 #include "cli/ConsoleTranscript.h"
+#include "cli/SecretText.h"
 #include "locator/LocatorWindow.h"
 
 namespace fernwick {
@@ -23,9 +24,13 @@ class ConsoleWindow final : public LocatorWindow {
     bool Ticking() const { return m_ticking; }
 
     // How the next Configure's dialogs are answered: the device at
-    // `deviceIndex` of the list is chosen, and `inputs` are typed into the
-    // configuration dialog. Without answers both dialogs are cancelled.
-    void AnswerDialogs(std::size_t deviceIndex, std::vector<FieldInput> inputs);
+    // `deviceIndex` of the list is chosen, `inputs` are typed into the
+    // configuration dialog and `password` into its password field, whose
+    // check it has passed already. The edited entry gets the one copy of the
+    // password the exchange needs; `password` must outlive the answers.
+    // Without answers both dialogs are cancelled.
+    void AnswerDialogs(std::size_t deviceIndex, std::vector<FieldInput> inputs,
+                       const SecretText& password);
     // Why the configuration dialog was not confirmed, when it refused the
     // inputs; it was then cancelled and nothing was sent.
     const std::optional<std::string>& Refusal() const { return m_refusal; }
@@ -48,6 +53,7 @@ class ConsoleWindow final : public LocatorWindow {
     struct DialogAnswers {
         std::size_t deviceIndex;
         std::vector<FieldInput> inputs;
+        const SecretText* password;
     };
 
     ConsoleTranscript m_transcript;

@@ -21,4 +21,16 @@ ExitStatus ConfigureExitStatus(ConfigureAnswer lastAnswer) {
     return EXIT_NO_RESPONSE;
 }
 
+ExitStatus AfterOutput(ExitStatus status, std::ostream& out, bool outClosed, std::ostream& err) {
+    out.flush();
+    if (outClosed) {
+        err << "stdout is closed: the output is lost.\n";
+    } else if (!out) {
+        err << "Writing to stdout failed: the output is incomplete.\n";
+    } else {
+        return status;
+    }
+    return status == EXIT_OK ? EXIT_OUTPUT_LOST : status;
+}
+
 }  // namespace fernwick

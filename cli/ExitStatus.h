@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "locator/Locator.h"
 
 namespace fernwick {
@@ -12,6 +14,8 @@ enum ExitStatus : int {
     EXIT_WRONG_PASSWORD = 3,  // configure: the device refused the password
     EXIT_NO_RESPONSE = 4,     // configure: sent, but the device did not say it took it
     EXIT_NEGOTIATION_INCOMPLETE = 5,  // configure: the device never ended the negotiation
+    // All went well, but stdout did not take the output: full, or closed.
+    EXIT_OUTPUT_LOST = 6,
 };
 
 // After a search: whether anything answered, incompatible devices included,
@@ -21,5 +25,11 @@ ExitStatus SearchExitStatus(const Locator& locator);
 // After a configuration exchange, by the target's last answer. A negotiation
 // step with no answer after it leaves the outcome unknown, as silence does.
 ExitStatus ConfigureExitStatus(ConfigureAnswer lastAnswer);
+
+// The status once `out` has been flushed: EXIT_OUTPUT_LOST in place of
+// EXIT_OK when some of the output could not be written (or `outClosed`, when
+// stdout was closed from the start), said on `err`. A failure keeps its own
+// status, which says more; `err` says the output is lost all the same.
+ExitStatus AfterOutput(ExitStatus status, std::ostream& out, bool outClosed, std::ostream& err);
 
 }  // namespace fernwick

@@ -1,16 +1,9 @@
 #include "cli/PasswordInput.h"
 
-#include <termios.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 
-#include "cli/FieldOptions.h"
+#include "cli/ConfigInput.h"
+#include "dialogs/ConfigRules.h"
 
 namespace fernwick {
 namespace {
@@ -19,129 +12,122 @@ constexpr const char* NO_PASSWORD =
     "No password given, and no terminal to ask for it on: use --password-stdin or "
     "--password-file.";
 
-// For the signal handlers: the terminal's settings before the prompt and
-// during it, and whether echo is off for it at this moment.
-termios g_terminalBefore{};
-termios g_terminalSilent{};
-volatile std::sig_atomic_t g_echoOff = 0;
-
-void RestoreTerminalAndRaise(int signal) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalBefore);
-    ::raise(signal);  // the handler was reset: the signal now takes its default course
-}
-
-void RestoreTerminalWhileStopped(int signal);
-
-struct PromptHandler {
-    int signal;
-    void (*handler)(int);
-    int flags;
-};
-
-constexpr auto RESET = static_cast<int>(SA_RESETHAND);
-
-// Not blocked in its own handler, so that raising it there stops; the
-// password's read goes on after.
-constexpr PromptHandler STOP{SIGTSTP, RestoreTerminalWhileStopped, RESET | SA_NODEFER | SA_RESTART};
-
-// The signals that may end or stop the program while echo is off.
-constexpr std::array<PromptHandler, 5> PROMPT_HANDLERS{{
-    {SIGINT, RestoreTerminalAndRaise, RESET},
-    {SIGTERM, RestoreTerminalAndRaise, RESET},
-    {SIGHUP, RestoreTerminalAndRaise, RESET},
-    {SIGQUIT, RestoreTerminalAndRaise, RESET},
-    STOP,
-}};
-
-void Install(const PromptHandler& prompt) {
-    struct sigaction action {};
-    action.sa_handler = prompt.handler;
-    action.sa_flags = prompt.flags;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(prompt.signal, &action, nullptr);
-}
-
-// Ctrl-Z: the shell gets the terminal back as it was, with echo, while the
-// program is stopped; once it continues, echo goes off again for the rest of
-// the prompt.
-void RestoreTerminalWhileStopped(int signal) {
-    const int savedErrno = errno;
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalBefore);
-    ::raise(signal);  // the default course: stopped here until SIGCONT
-    Install(STOP);
-    if (g_echoOff != 0) {
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalSilent);
+// What the prompt reads, with echo off; its own line end is not echoed, so
+// the line is ended here.
+LineRead ReadAtPrompt(SecretSource& in, SecretText& password) {
+    LineRead read = LineRead::EndedBefore;
+    {
+        const SilentTerminal silent;
+        std::cerr << "Password: " << std::flush;
+        read = ReadLine(in, password);
     }
-    errno = savedErrno;
+    std::cerr << '\n';
+    return read;
+}
+
+// The name of what was read from, for a message: "stdin", "the file F", ...
+std::string Where(const PasswordChoice& choice) {
+    switch (choice.source) {
+        case PasswordSource::Stdin:
+            return "stdin";
+        case PasswordSource::File:
+            return choice.file;
+        case PasswordSource::Terminal:
+            break;
+    }
+    return "the terminal";
+}
+
+std::optional<std::string> Refusal(const PasswordChoice& choice, LineRead read,
+                                   const SecretSource& from, SecretText& password) {
+    switch (read) {
+        case LineRead::Failed:
+            return "cannot read " + Where(choice) + ": " + from.Failure();
+        case LineRead::EndedBefore:
+            return Where(choice) +
+                   " ended before a line was read; an empty password is given as an empty line.";
+        case LineRead::Line:
+            break;
+    }
+    if (password.Full()) {  // cut short: far too long, whatever its characters
+        return RefusedLength(ConfigField::Password, password.View());
+    }
+    if (password.View().find('\0') != std::string_view::npos) {
+        return "the password holds a NUL byte, which cannot be typed into its field.";
+    }
+    if (!password.ConvertToWindows1252()) {
+        return std::string(NOT_WINDOWS_1252_MESSAGE);
+    }
+    return RefusedLength(ConfigField::Password, password.View());
 }
 
 }  // namespace
 
-std::variant<FieldInput, std::string> ReadPassword(const PasswordChoice& choice, std::istream& in,
-                                                   const TerminalPrompt& prompt) {
-    switch (choice.source) {
+std::string_view PasswordSourceName(PasswordSource source) {
+    switch (source) {
         case PasswordSource::Stdin:
-            return FieldInput{ConfigField::Password, "--password-stdin", FirstLine(in)};
-        case PasswordSource::File: {
-            std::ifstream file(choice.file);
-            if (!file) {
-                return "--password-file: cannot read " + choice.file + ": " + std::strerror(errno);
-            }
-            return FieldInput{ConfigField::Password, "--password-file", FirstLine(file)};
-        }
+            return "--password-stdin";
+        case PasswordSource::File:
+            return "--password-file";
         case PasswordSource::Terminal:
             break;
     }
-    if (auto typed = prompt()) {
-        return FieldInput{ConfigField::Password,
-                          std::string(FieldOptionName(ConfigField::Password)), std::move(*typed)};
-    }
-    return NO_PASSWORD;
+    return "password";
 }
 
-std::string FirstLine(std::istream& in) {
-    // Bounded, so that --password-file /dev/zero cannot take all memory; the
-    // password's own limit refuses anything this long anyway.
-    constexpr std::size_t LINE_BOUND = 1024;
-    std::string line;
-    for (char c = 0; line.size() < LINE_BOUND && in.get(c) && c != '\n';) {
-        line += c;
+std::optional<std::string> ReadPassword(const PasswordChoice& choice, SecretSource& in,
+                                        SecretText& password) {
+    password.Wipe();
+    std::optional<std::string> refused;
+    switch (choice.source) {
+        case PasswordSource::Stdin:
+            refused = Refusal(choice, ReadLine(in, password), in, password);
+            break;
+        case PasswordSource::File: {
+            auto file = SecretSource::Open(choice.file);
+            if (const auto* why = std::get_if<std::string>(&file)) {
+                refused = "cannot read " + choice.file + ": " + *why;
+                break;
+            }
+            auto& source = std::get<SecretSource>(file);
+            refused = Refusal(choice, ReadLine(source, password), source, password);
+            break;
+        }
+        case PasswordSource::Terminal:
+            if (!StdinIsTerminal()) {
+                return NO_PASSWORD;
+            }
+            refused = Refusal(choice, ReadAtPrompt(in, password), in, password);
+            break;
     }
-    if (line.ends_with('\r')) {
-        line.pop_back();
-    }
-    return line;
-}
-
-std::optional<std::string> PromptForPassword() {
-    if (::isatty(STDIN_FILENO) == 0 || ::tcgetattr(STDIN_FILENO, &g_terminalBefore) != 0) {
+    if (!refused) {
         return std::nullopt;
     }
-    g_terminalSilent = g_terminalBefore;
-    g_terminalSilent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    std::array<struct sigaction, PROMPT_HANDLERS.size()> previous{};
-    for (std::size_t i = 0; i < PROMPT_HANDLERS.size(); ++i) {
-        ::sigaction(PROMPT_HANDLERS[i].signal, nullptr, &previous[i]);
-        // What the program was started to ignore stays ignored.
-        if (previous[i].sa_handler != SIG_IGN) {
-            Install(PROMPT_HANDLERS[i]);
+    password.Wipe();
+    return std::string(PasswordSourceName(choice.source)) + ": " + *refused;
+}
+
+LineRead ReadLine(SecretSource& in, SecretText& line) {
+    line.Wipe();
+    char byte = 0;
+    SecretSource::Read read = SecretSource::Read::End;
+    bool any = false;
+    while (!line.Full() && (read = in.Next(byte)) == SecretSource::Read::Byte) {
+        any = true;
+        if (byte == '\n') {
+            break;
         }
+        line.Append(byte);
     }
-
-    // The flag is set before echo goes off and cleared before it comes back,
-    // so that a stop in between never leaves echo off after the prompt.
-    g_echoOff = 1;
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminalSilent);
-    std::cerr << "Password: " << std::flush;
-    std::string password = FirstLine(std::cin);
-    g_echoOff = 0;
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminalBefore);
-    std::cerr << '\n';
-
-    for (std::size_t i = 0; i < PROMPT_HANDLERS.size(); ++i) {
-        ::sigaction(PROMPT_HANDLERS[i].signal, &previous[i], nullptr);
+    byte = 0;
+    if (read == SecretSource::Read::Failed || !any) {
+        line.Wipe();
+        return read == SecretSource::Read::Failed ? LineRead::Failed : LineRead::EndedBefore;
     }
-    return password;
+    if (line.View().ends_with('\r')) {
+        line.DropLast();
+    }
+    return LineRead::Line;
 }
 
 }  // namespace fernwick

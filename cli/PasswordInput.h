@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <istream>
 #include <optional>
 #include <string>
-#include <variant>
 
-#include "cli/ConfigInput.h"
+#include "cli/SecretText.h"
+#include "cli/SystemConsole.h"
 
 // The password for a configuration, which is never taken from the command
 // line itself, never printed and never written anywhere.
@@ -22,26 +20,26 @@ struct PasswordChoice {
     friend bool operator==(const PasswordChoice&, const PasswordChoice&) = default;
 };
 
-// Asks for the password on a terminal; nothing when there is none to ask on.
-using TerminalPrompt = std::function<std::optional<std::string>()>;
+// The name a password's messages begin with: "--password-file",
+// "--password-stdin", or "password" for the terminal.
+std::string_view PasswordSourceName(PasswordSource source);
 
-// The password as typed into the dialog's password field, named by where it
-// came from ("--password-file", "--password-stdin", "password" for the
-// terminal): the first line of the file or of `in`, or what `prompt` got.
-// Otherwise the usage error that says why there is none: the file cannot be
-// read, or there is no terminal and no password option.
-std::variant<FieldInput, std::string> ReadPassword(const PasswordChoice& choice, std::istream& in,
-                                                   const TerminalPrompt& prompt);
+// Reads the password into `password` as it would be typed into the password
+// field: the first line of the file or of `in` (stdin), or the line typed at
+// the prompt on the terminal, without its line end ("\n", or "\r\n" as
+// written on Windows), converted to Windows-1252 and within the field's
+// limit. An empty password is an empty line; input that ends before any
+// line, a read that fails, a NUL byte, no terminal to ask on: each is refused
+// with the message that says why, and `password` then holds nothing.
+std::optional<std::string> ReadPassword(const PasswordChoice& choice, SecretSource& in,
+                                        SecretText& password);
 
-// The first line of `in` without its line end ("\n", or "\r\n" as written on
-// Windows); the empty text when `in` holds nothing. No more than 1024
-// characters are read.
-std::string FirstLine(std::istream& in);
+enum class LineRead { Line, EndedBefore, Failed };
 
-// Asks for the password on the terminal that stdin is, with the prompt on
-// stderr and echo off while it is typed. The terminal's settings come back
-// afterwards, when a signal ends the program meanwhile, and while it is
-// stopped (Ctrl-Z) until it continues. Nothing when stdin is no terminal.
-std::optional<std::string> PromptForPassword();
+// The first line of `in`, as ReadPassword takes it, into `line`: without its
+// line end, and no more than `line` can hold (the rest stays unread). A last
+// line without a line end counts; input that ends before a single byte does
+// not (LineRead::EndedBefore). `line` holds nothing unless a line was read.
+LineRead ReadLine(SecretSource& in, SecretText& line);
 
 }  // namespace fernwick

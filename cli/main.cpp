@@ -5,6 +5,7 @@
 #include "cli/CommandNetwork.h"
 #include "cli/Commands.h"
 #include "cli/PasswordInput.h"
+#include "cli/SystemConsole.h"
 #include "cli/TickClock.h"
 #include "net/SocketsStartup.h"
 #include "res/ProgramTexts.h"
@@ -19,10 +20,14 @@ const ReportOptions& ReportOptionsOf(const CommandLine& command) {
     return std::get<ConfigureCommand>(command).report;
 }
 
-int Run(int argc, const char* const argv[]) {
+ExitStatus Run(int argc, const char* const argv[], const StandardStreams& streams) {
     const CommandLine command = ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (const auto* status = std::get_if<ExitStatus>(&command)) {
         return *status;
+    }
+    const auto* configure = std::get_if<ConfigureCommand>(&command);
+    if (configure != nullptr) {
+        KeepSecretsOutOfCoreDumps();  // before the password is read
     }
     if (!StartSockets()) {
         std::cerr << IDP_SOCKETS_INIT_FAILED << '\n';
@@ -43,10 +48,10 @@ int Run(int argc, const char* const argv[]) {
     if (std::holds_alternative<SearchCommand>(command)) {
         return RunSearch(network.Endpoint(), pace, report);
     }
-    const auto& configure = std::get<ConfigureCommand>(command);
+    SecretSource in = streams.stdinClosed ? SecretSource::ClosedStdin() : SecretSource::Stdin();
     return RunConfigure(
-        network.Endpoint(), pace, configure.mac, configure.inputs,
-        [&configure] { return ReadPassword(configure.password, std::cin, PromptForPassword); },
+        network.Endpoint(), pace, configure->mac, configure->inputs,
+        [&](SecretText& password) { return ReadPassword(configure->password, in, password); },
         report);
 }
 
@@ -54,5 +59,7 @@ int Run(int argc, const char* const argv[]) {
 }  // namespace fernwick
 
 int main(int argc, char* argv[]) {
-    return fernwick::Run(argc, argv);
+    using namespace fernwick;
+    const StandardStreams streams = ReserveStandardStreams();  // before any file or socket opens
+    return AfterOutput(Run(argc, argv, streams), std::cout, streams.stdoutClosed, std::cerr);
 }

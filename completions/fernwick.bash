@@ -13,6 +13,7 @@ _fernwick_valued="--format --interface --location --dhcp --ip --mask --gateway
     --user --password-file"
 # given:ruled-out, an option and the one it rules out.
 _fernwick_excludes="--json:--format --format:--json
+    --interface:--all-interfaces --all-interfaces:--interface
     --password-stdin:--password-file --password-file:--password-stdin"
 
 _fernwick_takes_value()

@@ -1,6 +1,10 @@
 #include "dialogs/ConfigFields.h"
 
+#include <algorithm>
+
+#include "dialogs/UnsignedText.h"
 #include "protocol/RecordLayout.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
@@ -8,6 +12,7 @@ namespace {
 struct FieldInfo {
     std::string_view control_name;
     std::optional<std::size_t> limit;
+    bool upper_case = false;
 };
 
 // Each limited text with its NUL fills its record field exactly.
@@ -29,7 +34,7 @@ constexpr FieldInfo Describe(ConfigField field) {
         case ConfigField::Dns:
             return {"IDC_DNS", std::nullopt};
         case ConfigField::NetBiosName:
-            return {"IDC_NETBIOS_NAME", LimitOf(rec::netbios_name)};
+            return {"IDC_NETBIOS_NAME", LimitOf(rec::netbios_name), true};
         case ConfigField::UseDhcp:
             return {"IDC_USE_DHCP", std::nullopt};
         case ConfigField::UseNetBios:
@@ -39,11 +44,11 @@ constexpr FieldInfo Describe(ConfigField field) {
         case ConfigField::Location:
             return {"IDC_LOCATION", LimitOf(rec::location)};
         case ConfigField::DomainName:
-            return {"IDC_DOMAIN_NAME", LimitOf(rec::domain_name)};
+            return {"IDC_DOMAIN_NAME", LimitOf(rec::domain_name), true};
         case ConfigField::ModbusPort:
-            return {"IDC_MODBUS_PORT", std::nullopt};
+            return {"IDC_MODBUS_PORT", NUMBER_TEXT_LENGTH};
         case ConfigField::HttpPort:
-            return {"IDC_HTTP_PORT", std::nullopt};
+            return {"IDC_HTTP_PORT", NUMBER_TEXT_LENGTH};
         case ConfigField::Password:
             return {"IDC_PASSWORD", PASSWORD_LIMIT};
     }
@@ -58,6 +63,19 @@ std::string_view ControlName(ConfigField field) {
 
 std::optional<std::size_t> TypingLimit(ConfigField field) {
     return Describe(field).limit;
+}
+
+bool IsUpperCase(ConfigField field) {
+    return Describe(field).upper_case;
+}
+
+std::string AsEntered(ConfigField field, std::string text) {
+    if (IsUpperCase(field)) {
+        std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+            return static_cast<char>(Windows1252Upper(static_cast<std::uint8_t>(c)));
+        });
+    }
+    return text;
 }
 
 }  // namespace fernwick

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The controls of the configuration dialog, by which a front end names the
@@ -33,7 +34,18 @@ std::string_view ControlName(ConfigField field);
 
 // The most characters (Windows-1252 bytes) the field takes: typing stops
 // there, and a longer text is refused on OK. Text put in by the program is not
-// cut to it. Nothing for a field without a limit.
+// cut to it. The two port fields take what the toolkit reads of a number
+// field (NUMBER_TEXT_LENGTH); their width stops typing long before. Nothing
+// for a field without a limit.
 std::optional<std::size_t> TypingLimit(ConfigField field);
+
+// Whether the field is an upper-case edit: the NetBios and the domain name.
+bool IsUpperCase(ConfigField field);
+
+// `text` (Windows-1252) as the field holds it once it has entered, whether
+// typed or put in by the program: in an upper-case field every letter becomes
+// the capital Windows-1252 pairs it with (not ß or µ, which have none); any
+// other field keeps it as it is.
+std::string AsEntered(ConfigField field, std::string text);
 
 }  // namespace fernwick

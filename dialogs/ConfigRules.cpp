@@ -9,20 +9,27 @@ namespace {
 constexpr std::uint32_t PORT_MIN = 0;
 constexpr std::uint32_t PORT_MAX = 65535;
 
+std::optional<ValidationFailure> Failure(ConfigField field, std::optional<std::string> message) {
+    if (!message) {
+        return std::nullopt;
+    }
+    return ValidationFailure{field, std::move(*message)};
+}
+
 // A text is stored first, then its length is checked against the field's limit.
 std::optional<ValidationFailure> TakeText(ConfigField field, const std::string& shown,
                                           std::string& member) {
     member = shown;
-    const std::optional<std::size_t> limit = TypingLimit(field);
-    if (limit && member.size() > *limit) {
-        return ValidationFailure{field, TooManyCharactersMessage(*limit)};
-    }
-    return std::nullopt;
+    return Failure(field, RefusedLength(field, member));
 }
 
-// A port text must be a number before it is stored, and then lie in range.
+// A port text must fit the field and be a number before it is stored, and
+// then lie in range.
 std::optional<ValidationFailure> TakePort(ConfigField field, const std::string& shown,
                                           std::uint32_t& member) {
+    if (auto refused = Failure(field, RefusedLength(field, shown))) {
+        return refused;
+    }
     const std::optional<std::uint32_t> number = ParseUnsignedText(shown);
     if (!number) {
         return ValidationFailure{field, std::string(NOT_AN_UNSIGNED_NUMBER_MESSAGE)};
@@ -35,6 +42,14 @@ std::optional<ValidationFailure> TakePort(ConfigField field, const std::string& 
 }
 
 }  // namespace
+
+std::optional<std::string> RefusedLength(ConfigField field, std::string_view text) {
+    const std::optional<std::size_t> limit = TypingLimit(field);
+    if (limit && text.size() > *limit) {
+        return TooManyCharactersMessage(*limit);
+    }
+    return std::nullopt;
+}
 
 ConfigMembers MembersFromRecord(const DeviceRecord& record) {
     ConfigMembers members;
@@ -58,12 +73,12 @@ ConfigControls ExchangeToControls(const ConfigMembers& members) {
     controls.ip_address = members.m_ipAddress;
     controls.gateway = members.m_ipGateway;
     controls.dns = members.m_ipDns;
-    controls.netbios_name = members.m_strNetBiosName;
+    controls.netbios_name = AsEntered(ConfigField::NetBiosName, members.m_strNetBiosName);
     controls.use_dhcp = members.m_bUseDhcp;
     controls.use_netbios = members.m_bUseNetBios;
     controls.user_name = members.m_strUserName;
     controls.location = members.m_strLocation;
-    controls.domain_name = members.m_strDomainName;
+    controls.domain_name = AsEntered(ConfigField::DomainName, members.m_strDomainName);
     controls.modbus_port = std::to_string(members.m_nModbusPort);
     controls.http_port = std::to_string(members.m_nHttpPort);
     controls.password = members.m_strPassword;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialogs/ConfigFields.h"
 #include "protocol/DeviceEntry.h"
@@ -85,14 +86,22 @@ struct ValidationFailure {
 // it may exceed its field's limit; OK refuses it until the user shortens it.
 ConfigMembers MembersFromRecord(const DeviceRecord& record);
 
-// What the controls show for `members`: the texts as they are (not cut to the
-// typing limits of ConfigFields.h, which the front end sets on its limited
-// fields), a box ticked for true, a port in decimal without leading zeros.
+// What the controls show for `members`: the texts as they entered their
+// fields (AsEntered: the NetBios and domain names upper-cased, a device's
+// lower-case name included) but not cut to the typing limits of
+// ConfigFields.h, which the front end sets on its limited fields; a box
+// ticked for true; a port in decimal without leading zeros.
 ConfigControls ExchangeToControls(const ConfigMembers& members);
+
+// The message for a text longer than its field's typing limit, such as
+// "Please enter no more than 15 characters."; nothing when it fits. One
+// field's own rule, for a front end that checks a text before the dialog
+// holds it (a password, which is kept out of every copy it can).
+std::optional<std::string> RefusedLength(ConfigField field, std::string_view text);
 
 // Reads the controls into `members`, field by field in ConfigField order, and
 // stops at the first refused field:
-//  - a limited text longer than its limit: TooManyCharactersMessage(limit);
+//  - a text, port texts included, that RefusedLength refuses;
 //  - a port text that ParseUnsignedText refuses: NOT_AN_UNSIGNED_NUMBER_MESSAGE;
 //  - a port number above 65535: OutOfRangeMessage(0, 65535).
 // The fields before the refused one are stored; a refused text or number is

@@ -6,9 +6,6 @@
 namespace fernwick {
 namespace {
 
-// The toolkit reads the field into a buffer of 32 characters with its NUL.
-constexpr std::size_t EXAMINED_LENGTH = 31;
-
 std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
         ++pos;
@@ -23,7 +20,7 @@ bool IsDigit(char c) {
 }  // namespace
 
 std::optional<std::uint32_t> ParseUnsignedText(std::string_view text) {
-    text = text.substr(0, EXAMINED_LENGTH);
+    text = text.substr(0, NUMBER_TEXT_LENGTH);
     std::size_t pos = SkipBlanks(text, 0);
     const char first = pos < text.size() ? text[pos] : '\0';
     if (first == '-') {

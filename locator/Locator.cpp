@@ -12,7 +12,7 @@
 #include "protocol/LegacyAnnouncement.h"
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
-#include "protocol/SecretText.h"
+#include "protocol/SecretWipe.h"
 #include "protocol/Windows1252.h"
 
 namespace fernwick {

@@ -142,16 +142,27 @@ std::string Windows1252ToEscapedUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
-    std::string out;
+    std::string out(utf8);
+    const auto length = Utf8ToWindows1252InPlace(out);
+    if (!length) {
+        return std::nullopt;
+    }
+    out.resize(*length);
+    return out;
+}
+
+std::optional<std::size_t> Utf8ToWindows1252InPlace(std::span<char> text) {
+    const std::string_view utf8(text.data(), text.size());
+    std::size_t written = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto c = NextUtf8(utf8, pos);
+        const auto c = NextUtf8(utf8, pos);  // pos moves ahead of written, never behind
         const auto byte = c ? ToWindows1252(*c) : std::nullopt;
         if (!byte) {
             return std::nullopt;
         }
-        out += static_cast<char>(*byte);
+        text[written++] = static_cast<char>(*byte);
     }
-    return out;
+    return written;
 }
 
 }  // namespace fernwick

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,9 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 std::string Windows1252ToEscapedUtf8(std::string_view bytes);
 // No value when `utf8` is not valid UTF-8 or holds a character without a byte.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+// The same in place, for a text that must not be copied (a password): each
+// character's byte is never longer than its UTF-8, so the bytes go where the
+// UTF-8 was. Their number; or nothing, and `text` partly converted.
+std::optional<std::size_t> Utf8ToWindows1252InPlace(std::span<char> text);
 
 }  // namespace fernwick

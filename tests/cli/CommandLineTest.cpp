@@ -83,32 +83,117 @@ TEST(CommandLine, ThePasswordComesFromAFileStdinOrTheTerminal) {
         PasswordChoice{});
 }
 
-TEST(CommandLine, UsageErrorsExitWithTwoAndSayWhy) {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"list"},
-        {"search", "--jsn"},
-        {"search", "--format", "xml"},
-        {"search", "--format", "2"},
-        {"search", "--format", "table", "--json"},
-        {"search", "--interface"},
-        {"search", "--interface", "eth1", "--all-interfaces"},
-        {"configure", "00:1A:2B:3C:4D:5E", "--format", "table"},
-        {"configure"},
-        {"configure", "00:1A:2B:3C:4D"},
-        {"configure", "00:1A:2B:3C:4D:5E", "00:1A:2B:3C:4D:5F"},
-        {"configure", "00:1A:2B:3C:4D:5E", "--password", "secret"},  // never on the command line
-        {"configure", "00:1A:2B:3C:4D:5E", "--password-stdin", "--password-file", "pw"},
-        {"configure", "00:1A:2B:3C:4D:5E", "--location", "A", "--location", "B"},
-        {"configure", "00:1A:2B:3C:4D:5E", "--location"},
+TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
+    const std::string MAC_TEXT =
+        "six two-digit hexadecimal numbers joined by ':' or '-', such as "
+        "00:1A:2B:3C:4D:5E";
+    const std::string SEE = " See fernwick --help.\n";
+    const std::string SEE_SEARCH = " See fernwick search --help.\n";
+    const std::string SEE_CONFIGURE = " See fernwick configure --help.\n";
+    const std::string CONFIGURE_OPTIONS =
+        "--help, --location, --dhcp, --ip, --mask, --gateway, --dns, --http-port, "
+        "--modbus-port, --netbios, --netbios-name, --domain-name, --user, --password-stdin, "
+        "--password-file, --json, --interface, --all-interfaces, --quiet";
+    const std::string SEARCH_OPTIONS =
+        "--help, --format, --json, --interface, --all-interfaces, --quiet";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{}, "No command given: the commands are search and configure." + SEE},
+        {{"serach"}, "Unknown command \"serach\": the commands are search and configure." + SEE},
+        {{"--jsn", "search"},
+         "Unknown option --jsn: before its command, fernwick takes --help and --version; the "
+         "commands are search and configure." +
+             SEE},
+        {{"search", "--timeout", "2"},
+         "Unknown option --timeout for search, which takes " + SEARCH_OPTIONS + "." + SEE_SEARCH},
+        {{"search", "--jsn=1"},
+         "Unknown option --jsn for search, which takes " + SEARCH_OPTIONS + "." + SEE_SEARCH},
+        {{"search", "later"}, "search takes no arguments, only options." + SEE_SEARCH},
+        {{"search", "--format", "xml"}, "--format takes transcript, table or json." + SEE_SEARCH},
+        {{"search", "--format=2"}, "--format takes transcript, table or json." + SEE_SEARCH},
+        {{"search", "--format"}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
+        {{"search", "--format", "table", "--json"},
+         "--format and --json exclude each other: --json is --format json." + SEE_SEARCH},
+        {{"search", "--json", "--json"},
+         "--json is given twice: give each option once." + SEE_SEARCH},
+        {{"search", "--interface"}, "--interface needs a value: NAME." + SEE_SEARCH},
+        {{"search", "--interface", "--quiet"}, "--interface needs a value: NAME." + SEE_SEARCH},
+        {{"search", "--all-interfaces", "--interface", "eth1"},
+         "--interface and --all-interfaces exclude each other: the interfaces are named, or "
+         "all of them are taken." +
+             SEE_SEARCH},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--format", "table"},
+         "Unknown option --format for configure, which takes " + CONFIGURE_OPTIONS + "." +
+             SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--quiet", "--quiet"},
+         "--quiet is given twice: give each option once." + SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--locaton", "Hall"},
+         "Unknown option --locaton for configure, which takes " + CONFIGURE_OPTIONS + "." +
+             SEE_CONFIGURE},
+        {{"configure"}, "configure needs the device's MAC: " + MAC_TEXT + "." + SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D"},
+         "The MAC given is no MAC, which is " + MAC_TEXT + "." + SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "00:1A:2B:3C:4D:5F"},
+         "configure takes one argument, the MAC, and no more; the others are not shown, in case "
+         "one is a password." +
+             SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--password-stdin", "--password-file", "pw"},
+         "--password-stdin and --password-file exclude each other: the password comes from one "
+         "of them." +
+             SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--location", "A", "--location=B"},
+         "--location is given twice: give each option once." + SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--location"},
+         "--location needs a value: TEXT." + SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--location", "--user", "admin"},
+         "--location needs a value: TEXT." + SEE_CONFIGURE},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        const Parsed parsed = Parse(args);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Parsed parsed = Parse(c.args);
         EXPECT_EQ(std::get<ExitStatus>(parsed.command), EXIT_USAGE);
-        EXPECT_NE(parsed.err, "");
+        EXPECT_EQ(parsed.err, c.message);
         EXPECT_EQ(parsed.out, "");
     }
+}
+
+// Whatever the form, nothing of the command line is echoed: the secret
+// "Quince57" appears in no output.
+TEST(CommandLine, APasswordOnTheCommandLineIsRefusedUnseen) {
+    const std::string REFUSED =
+        "A password is never taken from the command line, where other users and logs can see "
+        "it: give it with --password-stdin, with --password-file FILE, or at the prompt. See "
+        "fernwick configure --help.\n";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--password", "Quince57"}, {"--password=Quince57"},
+        {"-p", "Quince57"},         {"-pQuince57"},
+        {"-P", "Quince57"},         {"--pass", "Quince57"},
+        {"--passwd=Quince57"},      {"--PassPhrase", "Quince57"},
+        {"--pw", "Quince57"},       {"--user-password", "Quince57"},
+        {"--secret", "Quince57"},   {"--password-stdin=Quince57"},  // the flag takes no value
+        {"Quince57", "--password"}, {"--location", "Hall", "--", "--password", "Quince57"},
+    };
+    for (const auto& words : cases) {
+        SCOPED_TRACE(testing::PrintToString(words));
+        std::vector<std::string> args = {"configure", "00:1A:2B:3C:4D:5E"};
+        args.insert(args.end(), words.begin(), words.end());
+        const Parsed parsed = Parse(args);
+        EXPECT_EQ(std::get<ExitStatus>(parsed.command), EXIT_USAGE);
+        EXPECT_EQ(parsed.err, REFUSED);
+        EXPECT_EQ(parsed.out, "");
+    }
+    // Before the command too, and with search.
+    for (const char* word : {"--password=Quince57", "-pQuince57"}) {
+        EXPECT_EQ(Parse({word, "search"}).err, REFUSED);
+        EXPECT_EQ(Parse({"search", word}).err, REFUSED);
+    }
+    // The program's own two options are no such thing.
+    EXPECT_TRUE(std::holds_alternative<ConfigureCommand>(
+        Parse({"configure", "00:1A:2B:3C:4D:5E", "--password-file=/run/pw"}).command));
+    EXPECT_TRUE(std::holds_alternative<ConfigureCommand>(
+        Parse({"configure", "00:1A:2B:3C:4D:5E", "--password-stdin", "--user", "pass"}).command));
 }
 
 TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
@@ -120,10 +205,37 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     EXPECT_EQ(std::get<ExitStatus>(help.command), EXIT_OK);
     for (const char* text :
          {"--location", "--netbios-name", "--password-file", "(at most 39 characters)",
-          "without --user the user name sent is empty"}) {
+          "The user name is empty unless --user gives it.", "An empty password is an empty line",
+          "the device's own too",
+          "Exit status: 0 the device took the configuration; 2 a usage or input error",
+          "3 the device refused the user name or password; 4 no answer to the configuration; "
+          "5 the device never ended the negotiation; 6 "}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
+    for (const char* option : {"--json", "--interface NAME", "--all-interfaces", "--quiet"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.out.find("  MAC REQUIRED "), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("MAC:"), std::string::npos) << help.out;  // shown once
+    EXPECT_EQ(help.out.find("dialog"), std::string::npos);
     EXPECT_EQ(help.err, "");
+
+    const std::string ADDRESSES =
+        "\"address\" is the address a device's answer came from, and \"ip_address\" the IP "
+        "address the device is configured with";
+    const Parsed search = Parse({"search", "--help"});
+    EXPECT_NE(search.out.find(ADDRESSES), std::string::npos);
+    for (const char* option :
+         {"--format transcript|table|json", "--json", "--interface NAME", "--all-interfaces",
+          "--quiet",
+          "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 "}) {
+        EXPECT_NE(search.out.find(option), std::string::npos) << option;
+    }
+    const Parsed main = Parse({"--help"});
+    EXPECT_NE(main.out.find(ADDRESSES), std::string::npos);
+    EXPECT_NE(main.out.find("5 the device never ended the negotiation; 6 all went well but "
+                            "stdout did not take the output"),
+              std::string::npos);
 }
 
 }  // namespace

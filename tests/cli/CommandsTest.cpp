@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ScriptedDevices.h"
+#include "TypedPassword.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "protocol/Digest.h"
@@ -33,9 +34,7 @@ class CommandsTest : public testing::Test {
     NoExplanation quiet;
     const Report report{OutputFormat::Transcript, quiet, out, err};
     const std::vector<FieldInput> USER = {{ConfigField::UserName, "--user", "admin"}};
-    const PasswordReader PASSWORD = [] {
-        return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
-    };
+    const PasswordReader PASSWORD = TypedPassword("pw");
 };
 
 TEST_F(CommandsTest, SearchPrintsTheTranscriptAndExitsByWhatAnswered) {
@@ -103,16 +102,19 @@ TEST_F(CommandsTest, TheDeviceWithTheMacGetsTheEditedRecordWithTheDigestOverTheP
 
 TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
     devices.Add(FoundRecord(1), "10.77.1.1");
-    const FieldInput pw{ConfigField::Password, "--password-stdin", "pw"};
     const struct {
         std::vector<FieldInput> options;
-        std::variant<FieldInput, std::string> password;  // or why there is none
+        std::optional<std::string> passwordRefusal;
         std::string message;
         int reads;  // of the password
     } cases[] = {
         {{{ConfigField::HttpPort, "--http-port", "65536"}},
-         pw,
+         std::nullopt,
          "--http-port: Please enter an integer between 0 and 65535.\n",
+         0},
+        {{{ConfigField::HttpPort, "--http-port", std::string(31, '0') + "80"}},
+         std::nullopt,
+         "--http-port: Please enter no more than 31 characters.\n",
          0},
         // An option is refused before the password is asked for, which would
         // have been in vain, or would have failed.
@@ -121,16 +123,14 @@ TEST_F(CommandsTest, RefusedInputsSendNothingAtAll) {
          "--location: Please enter no more than 39 characters.\n",
          0},
         {USER, "no terminal", "no terminal\n", 1},
-        {USER, FieldInput{ConfigField::Password, "--password-file", std::string(33, 'p')},
-         "--password-file: Please enter no more than 32 characters.\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         err.str("");
         int reads = 0;
-        const PasswordReader readPassword = [&] {
+        const PasswordReader readPassword = [&](SecretText&) {
             ++reads;
-            return c.password;
+            return c.passwordRefusal;
         };
         EXPECT_EQ(
             RunConfigure(devices.socket, devices.Pace(), Mac(1), c.options, readPassword, report),
@@ -168,7 +168,9 @@ TEST_F(CommandsTest, ADeviceTextTheDialogRefusesStopsTheConfiguration) {
     StampChecksum(full);
     devices.Add(full, "10.77.1.1");
     EXPECT_EQ(Configure(1, USER), EXIT_USAGE);
-    EXPECT_EQ(err.str(), "--location: Please enter no more than 39 characters.\n");
+    EXPECT_EQ(err.str(),
+              "The device's current location name is too long: its field takes no more than 39 "
+              "characters. Give --location to replace it.\n");
     EXPECT_TRUE(devices.ConfigureRequests().empty());
     EXPECT_TRUE(out.str().ends_with("Search completed, 1 device found.\n"));
 }
@@ -192,9 +194,7 @@ class RecordingExplanation final : public Explanation {
 TEST(CommandsExplain, OnlyAnExchangeWithoutAnswerAndOnlyOnStderr) {
     using Reply = ScriptedDevices::ConfigureReply;
     const std::vector<FieldInput> user = {{ConfigField::UserName, "--user", "admin"}};
-    const PasswordReader password = [] {
-        return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
-    };
+    const PasswordReader password = TypedPassword("pw");
     const struct {
         const char* name;
         bool device;                     // one answers the search
@@ -231,12 +231,78 @@ TEST(CommandsExplain, OnlyAnExchangeWithoutAnswerAndOnlyOnStderr) {
     }
 }
 
+// As the dialog's upper-case fields show them, and so send them.
+TEST_F(CommandsTest, TheDevicesOwnNamesAreSentUpperCased) {
+    DeviceRecord lower = FoundRecord(1);
+    lower.set_netbios_name("gateway-\xE4");  // ä
+    lower.set_domain_name("plant.lan");
+    StampChecksum(lower);
+    devices.Add(lower, "10.77.1.1");
+    EXPECT_EQ(Configure(1, USER), EXIT_OK);
+    ASSERT_EQ(devices.ConfigureRequests().size(), 1U);
+    EXPECT_EQ(devices.ConfigureRequests()[0].netbios_name(), "GATEWAY-\xC4");
+    EXPECT_EQ(devices.ConfigureRequests()[0].domain_name(), "PLANT.LAN");
+}
+
+TEST_F(CommandsTest, ARefusalAfterAnEmptyUserNameSaysSoAndNamesTheOption) {
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.configureReply = ScriptedDevices::ConfigureReply::EmptyDigest;
+    const std::string HINT =
+        "The device refused the configuration, whose user name was empty: give the device's "
+        "user name with --user.\n";
+    const struct {
+        std::vector<FieldInput> options;
+        std::string err;
+    } cases[] = {
+        {{}, HINT},
+        {{{ConfigField::UserName, "--user", ""}}, HINT},
+        {USER, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        err.str("");
+        EXPECT_EQ(Configure(1, c.options), EXIT_WRONG_PASSWORD);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
 TEST(ExitStatus, ByTheTargetsLastConfigureAnswer) {
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::Configured), EXIT_OK);
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::WrongPassword), EXIT_WRONG_PASSWORD);
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::None), EXIT_NO_RESPONSE);
     // A negotiation step that nothing answered: the device never said it took it.
     EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::Negotiating), EXIT_NO_RESPONSE);
+    EXPECT_EQ(ConfigureExitStatus(ConfigureAnswer::NegotiationIncomplete),
+              EXIT_NEGOTIATION_INCOMPLETE);
+}
+
+TEST(ExitStatus, OutputThatStdoutDidNotTakeIsReportedAndTakesThePlaceOfSuccess) {
+    std::ostream broken(nullptr);  // every write fails, as on a full disk
+    broken << "Search completed, 1 device found.\n";
+    std::ostringstream fine;
+    const struct {
+        ExitStatus status;
+        std::ostream& out;
+        bool closed;
+        ExitStatus after;
+        std::string err;
+    } cases[] = {
+        {EXIT_OK, fine, false, EXIT_OK, ""},
+        {EXIT_OK, broken, false, EXIT_OUTPUT_LOST,
+         "Writing to stdout failed: the output is incomplete.\n"},
+        {EXIT_OK, fine, true, EXIT_OUTPUT_LOST, "stdout is closed: the output is lost.\n"},
+        // A failure keeps its own status, which says more.
+        {EXIT_WRONG_PASSWORD, broken, false, EXIT_WRONG_PASSWORD,
+         "Writing to stdout failed: the output is incomplete.\n"},
+        {EXIT_NONE_ANSWERED, fine, true, EXIT_NONE_ANSWERED,
+         "stdout is closed: the output is lost.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::ostringstream err;
+        EXPECT_EQ(AfterOutput(c.status, c.out, c.closed, err), c.after);
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 }  // namespace

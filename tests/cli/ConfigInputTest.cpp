@@ -70,7 +70,8 @@ TEST(ConfigInput, EachOptionChangesItsOwnFieldAndNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         DeviceRecord expected = FOUND.m_record;
-        expected.set_user_name("");  // the user name field opens empty
+        expected.set_user_name("");             // the user name field opens empty
+        expected.set_domain_name("PLANT.LAN");  // and the upper-case one shows "plant.lan" so
         c.change(expected);
         const auto result = ConfirmDialog(FOUND, Inputs(c.args));
         ASSERT_TRUE(std::holds_alternative<DeviceEntry>(result)) << std::get<std::string>(result);
@@ -129,31 +130,58 @@ TEST(ConfigInput, ARefusalNamesTheOptionWithTheDialogsMessage) {
     }
 }
 
-TEST(ConfigInput, ThePasswordIsTypedLikeTheOtherTextsAndNamedByItsSource) {
-    const auto taken = ConfirmDialog(
-        FOUND, {{ConfigField::Password, "--password-file", std::string(31, 'p') + "\u00E9"}});
-    ASSERT_TRUE(std::holds_alternative<DeviceEntry>(taken));
-    EXPECT_EQ(std::get<DeviceEntry>(taken).m_strPassword, std::string(31, 'p') + "\xE9");
-    EXPECT_EQ(std::get<DeviceEntry>(taken).m_record.user_name(), "");  // never in the record
-
-    EXPECT_EQ(CheckInputs({{ConfigField::Password, "--password-stdin", std::string(33, 'p')}}),
-              "--password-stdin: Please enter no more than 32 characters.");
-    EXPECT_EQ(CheckInputs({{ConfigField::Password, "password", "\u2603"}}),
-              "password: Please enter only characters of the Windows-1252 code page.");
+TEST(ConfigInput, ADevicesOwnTextThatOkRefusesIsSaidToBeTheDevicesAndNamesTheOption) {
+    const struct {
+        Field recordField;
+        std::string message;
+        std::vector<std::string> mend;
+    } cases[] = {
+        {rec::location,
+         "The device's current location name is too long: its field takes no more than 39 "
+         "characters. Give --location to replace it.",
+         {"--location", "Hall A"}},
+        {rec::netbios_name,
+         "The device's current NetBios name is too long: its field takes no more than 15 "
+         "characters. Give --netbios-name to replace it.",
+         {"--netbios-name", "GW"}},
+        {rec::domain_name,
+         "The device's current domain name is too long: its field takes no more than 15 "
+         "characters. Give --domain-name to replace it.",
+         {"--domain-name", "LAN"}},
+    };
+    EXPECT_EQ(CheckInputs({}), std::nullopt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        DeviceEntry full = FOUND;
+        std::memset(full.m_record.bytes().data() + c.recordField.offset, 'W', c.recordField.width);
+        const auto refused = ConfirmDialog(full, {});
+        ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+        EXPECT_EQ(std::get<std::string>(refused), c.message);
+        EXPECT_TRUE(std::holds_alternative<DeviceEntry>(ConfirmDialog(full, Inputs(c.mend))));
+    }
 }
 
-TEST(ConfigInput, ADevicesOwnTextThatOkRefusesIsNamedByTheOptionThatReplacesIt) {
-    DeviceEntry full = FOUND;
-    std::memset(full.m_record.bytes().data() + rec::location.offset, 'L', rec::location.width);
-    EXPECT_EQ(CheckInputs({}), std::nullopt);
-    const auto refused = ConfirmDialog(full, {});
-    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
-    EXPECT_EQ(std::get<std::string>(refused),
-              "--location: Please enter no more than 39 characters.");
+TEST(ConfigInput, TheDevicesOwnNamesEnterTheirFieldsUpperCasedAsTheOptionsDo) {
+    DeviceEntry lower = FOUND;
+    lower.m_record.set_netbios_name("gw-\xE4\x9A\xDF");  // ä, š, ß
+    lower.m_record.set_domain_name("plant.lan");
+    const auto opened = ConfirmDialog(lower, {});
+    ASSERT_TRUE(std::holds_alternative<DeviceEntry>(opened));
+    EXPECT_EQ(std::get<DeviceEntry>(opened).m_record.netbios_name(), "GW-\xC4\x8A\xDF");
+    EXPECT_EQ(std::get<DeviceEntry>(opened).m_record.domain_name(), "PLANT.LAN");
+}
 
-    const auto mended = ConfirmDialog(full, Inputs({"--location", "Hall A"}));
-    ASSERT_TRUE(std::holds_alternative<DeviceEntry>(mended));
-    EXPECT_EQ(std::get<DeviceEntry>(mended).m_record.location(), "Hall A");
+TEST(ConfigInput, APortTextLongerThanItsFieldHoldsIsRefused) {
+    const std::string at = std::string(29, '0') + "80";  // 31 characters: what the field holds
+    const auto taken = ConfirmDialog(FOUND, Inputs({"--http-port", at}));
+    ASSERT_TRUE(std::holds_alternative<DeviceEntry>(taken));
+    EXPECT_EQ(std::get<DeviceEntry>(taken).m_record.http_port(), 80);
+    for (const std::string& text :
+         {"0" + at, "80" + std::string(29, ' ') + "junk", "80" + std::string(30, ' ')}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CheckInputs(Inputs({"--modbus-port", text})),
+                  "--modbus-port: Please enter no more than 31 characters.");
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ScriptedDevices.h"
+#include "TypedPassword.h"
 #include "cli/Commands.h"
 
 namespace fernwick::test {
@@ -73,12 +74,11 @@ TEST(ConfigureJson, ConfigureWritesOneDocumentWithTheRecordAsSent) {
         NoExplanation quiet;
         std::ostringstream out;
         std::ostringstream err;
-        const PasswordReader password = [] {
-            return FieldInput{ConfigField::Password, "--password-stdin", "pw"};
-        };
+        const PasswordReader password = TypedPassword("pw");
         EXPECT_EQ(RunConfigure(devices.socket, devices.Pace(), Mac(1),
-                               {{ConfigField::Location, "--location", "Hall C"}}, password,
-                               {OutputFormat::Json, quiet, out, err}),
+                               {{ConfigField::Location, "--location", "Hall C"},
+                                {ConfigField::UserName, "--user", "admin"}},
+                               password, {OutputFormat::Json, quiet, out, err}),
                   c.status);
         const nlohmann::json document = nlohmann::json::parse(out.str());
         EXPECT_EQ(document["outcome"], c.outcome);

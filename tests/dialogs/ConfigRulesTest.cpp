@@ -224,12 +224,54 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(ControlName(c.param.field));
     });
 
-TEST(TypingLimit, OnlyTheFiveTextFieldsHaveOne) {
+TEST(TypingLimit, TheFiveTextFieldsAndThePortsHaveOne) {
     for (const ConfigField field :
          {ConfigField::SubnetMask, ConfigField::IpAddress, ConfigField::Gateway, ConfigField::Dns,
-          ConfigField::UseDhcp, ConfigField::UseNetBios, ConfigField::ModbusPort,
-          ConfigField::HttpPort}) {
+          ConfigField::UseDhcp, ConfigField::UseNetBios}) {
         EXPECT_EQ(TypingLimit(field), std::nullopt) << ControlName(field);
+    }
+    EXPECT_EQ(TypingLimit(ConfigField::ModbusPort), 31U);
+    EXPECT_EQ(TypingLimit(ConfigField::HttpPort), 31U);
+}
+
+// What the toolkit reads of a number field is all a port text may hold: a
+// longer one would be read cut short, as another number.
+TEST_F(ConfigDialog, APortTextLongerThanTheFieldHoldsIsRefusedBeforeItIsRead) {
+    Open();
+    controls.http_port = std::string(29, '0') + "80";
+    ASSERT_EQ(Confirm(), std::nullopt);
+    EXPECT_EQ(entry.m_record.http_port(), 80);
+    const std::string TOO_LONG = "Please enter no more than 31 characters.";
+    for (const std::string& text :
+         {std::string(31, '0') + "80", "80" + std::string(29, ' ') + "junk"}) {
+        controls.modbus_port = text;
+        EXPECT_EQ(Confirm(), (ValidationFailure{ConfigField::ModbusPort, TOO_LONG})) << text;
+        EXPECT_EQ(members.m_nModbusPort, 502U);  // not stored
+    }
+}
+
+// As the upper-case edits of the NetBios and domain names convert the text
+// the dialog puts in, a device's lower-case names open upper-cased, and OK
+// writes them so.
+TEST_F(ConfigDialog, TheUpperCaseFieldsShowTheDevicesNamesInCapitals) {
+    entry.m_record.set_netbios_name("fw-\xE4\xFF\xDF\xB5");  // ä ÿ ß µ
+    entry.m_record.set_domain_name("plant.lan");
+    entry.m_record.set_location("hall a");
+    Open();
+    EXPECT_EQ(controls.netbios_name, "FW-\xC4\x9F\xDF\xB5");  // ß and µ have no capital
+    EXPECT_EQ(controls.domain_name, "PLANT.LAN");
+    EXPECT_EQ(controls.location, "hall a");
+    ASSERT_EQ(Confirm(), std::nullopt);
+    EXPECT_EQ(entry.m_record.netbios_name(), "FW-\xC4\x9F\xDF\xB5");
+    EXPECT_EQ(entry.m_record.domain_name(), "PLANT.LAN");
+}
+
+TEST(AsEntered, UpperCasesOnlyInTheUpperCaseFields) {
+    for (int i = 0; i <= static_cast<int>(ConfigField::Password); ++i) {
+        const auto field = static_cast<ConfigField>(i);
+        const bool upper = field == ConfigField::NetBiosName || field == ConfigField::DomainName;
+        EXPECT_EQ(IsUpperCase(field), upper) << ControlName(field);
+        EXPECT_EQ(AsEntered(field, "ab\xE9"), upper ? "AB\xC9" : "ab\xE9") << ControlName(field);
     }
 }
 

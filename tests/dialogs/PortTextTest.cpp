@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/ConfigRules.h"
+#include "dialogs/UnsignedText.h"
 
 // The rule by which a port field's text becomes a number, and the two checks
 // that follow it, run through the HTTP port's row of the exchange.
@@ -13,6 +14,7 @@ namespace {
 constexpr std::uint32_t UNTOUCHED = 1234;
 const std::string NOT_A_NUMBER = "Please enter a positive integer.";
 const std::string OUT_OF_RANGE = "Please enter an integer between 0 and 65535.";
+const std::string TOO_LONG = "Please enter no more than 31 characters.";
 
 struct PortText {
     const char* name;
@@ -79,15 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
         PortText{"Largest32Bit", "4294967295", 4294967295, OUT_OF_RANGE},
         PortText{"Beyond32Bit", "4294967296", 4294967295, OUT_OF_RANGE},
         PortText{"ElevenDigits", "12345678901", 4294967295, OUT_OF_RANGE},
-        PortText{"FortyDigits", std::string(40, '9'), 4294967295, OUT_OF_RANGE},
-        // Only the first 31 characters are examined.
+        PortText{"ThirtyOneDigits", std::string(31, '9'), 4294967295, OUT_OF_RANGE},
+        // The field holds 31 characters, what the toolkit reads of it: a
+        // longer text, which it would read cut short, is refused unread.
         PortText{"ThirtyOneCharacters", BLANKS_29 + "80", 80, std::nullopt},
-        PortText{"DigitBeyond31", BLANKS_29 + " 80", 8, std::nullopt},
-        PortText{"LetterBeyond31", "80" + BLANKS_29 + "x", 80, std::nullopt},
         PortText{"LetterAt31", "80" + BLANKS_29.substr(1) + "x", UNTOUCHED, NOT_A_NUMBER},
-        PortText{"ZerosThenDigitBeyond31", std::string(31, '0') + "5", 0, std::nullopt},
-        PortText{"BlanksUpTo31", std::string(31, ' ') + "80", UNTOUCHED, NOT_A_NUMBER}),
+        PortText{"FortyDigits", std::string(40, '9'), UNTOUCHED, TOO_LONG},
+        PortText{"DigitBeyond31", BLANKS_29 + " 80", UNTOUCHED, TOO_LONG},
+        PortText{"LetterBeyond31", "80" + BLANKS_29 + "x", UNTOUCHED, TOO_LONG},
+        PortText{"ZerosThenDigitBeyond31", std::string(31, '0') + "5", UNTOUCHED, TOO_LONG}),
     [](const ::testing::TestParamInfo<PortText>& c) { return std::string(c.param.name); });
+
+// The toolkit's own reading examines the first 31 characters alone.
+TEST(ParseUnsignedText, ExaminesTheFirst31CharactersOnly) {
+    EXPECT_EQ(ParseUnsignedText(BLANKS_29 + " 80"), 8U);
+    EXPECT_EQ(ParseUnsignedText("80" + BLANKS_29 + "x"), 80U);
+    EXPECT_EQ(ParseUnsignedText(std::string(31, '0') + "5"), 0U);
+    EXPECT_EQ(ParseUnsignedText(std::string(31, ' ') + "80"), std::nullopt);
+}
 
 }  // namespace
 }  // namespace fernwick

@@ -1,7 +1,7 @@
 # The password goes nowhere but into the digest: not into the transcript or
 # any other output of fernwick, not onto the wire, not into the command line
 # or the environment of the running process, whether it comes from a file or
-# from stdin.
+# from stdin, and not into a core dump.
 source "$(dirname "$0")/lib.sh"
 require_sandbox routed
 start_devsim_on "$FAULTS/devices/secret.json" --capture "$WORK/capture"
@@ -44,6 +44,47 @@ expect_status from-stdin 0
 grep -qx -- "--password-file" "$WORK/from-file.cmdline" || fail "no command line was read"
 run json search --json </dev/null
 expect_status json 0
+
+# Before it reads the password, fernwick turns core dumps off and makes its
+# memory unreadable to the user's other processes: /proc shows both while its
+# search runs (a process that is not dumpable has its /proc files owned by
+# root), and SIGABRT then leaves no core, where a process that did not turn
+# them off leaves one. Run as nobody, so that the owner tells; ASan is told to
+# keep core dumps as they are.
+mkdir "$WORK/cores"
+chmod 777 "$WORK/cores"
+chmod o+x "$WORK"
+# as_nobody COMMAND... &: run in the background, its pid in $!; the
+# background job is the subshell that the command replaces.
+as_nobody() {
+  cd "$WORK/cores"
+  ulimit -c unlimited
+  exec setpriv --reuid 65534 --regid 65534 --clear-groups --pdeathsig KILL -- "$@"
+}
+as_nobody sleep 30 &
+control=$!
+sleep 0.2
+kill -ABRT "$control"
+wait "$control" 2>/dev/null || true
+dumps_kept=$(find "$WORK/cores" -mindepth 1 | wc -l)
+rm -f "$WORK/cores"/*
+
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0" \
+  as_nobody "$FERNWICK" configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall F" \
+  --password-stdin <"$WORK/password" >"$WORK/dump.out" 2>"$WORK/dump.err" &
+pid=$!
+ticks=0
+until grep -q "^Searching" "$WORK/dump.out" 2>/dev/null; do
+  ticks=$((ticks + 1))
+  [ "$ticks" -lt "$START_BOUND_TICKS" ] || fail "dump: fernwick did not start its search"
+  sleep 0.05
+done
+grep -Eq '^Max core file size +0 +0 ' "/proc/$pid/limits" || fail "core dumps are not off while the password is held"
+[ "$(stat -c %u "/proc/$pid/status")" = 0 ] || fail "fernwick is dumpable while the password is held"
+kill -ABRT "$pid"
+wait "$pid" 2>/dev/null || true
+[ -z "$(find "$WORK/cores" -mindepth 1)" ] || fail "fernwick left a core dump"
+[ "$dumps_kept" = 1 ] || echo "note: this system writes no core file to the working directory (core_pattern $(cat /proc/sys/kernel/core_pattern)); /proc showed the rest" >&2
 
 for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.cmdline "$WORK"/*.environ "$WORK/capture"; do
   if grep -qiF -e "$PASSWORD" -e "$PASSWORD_HEX" "$file"; then

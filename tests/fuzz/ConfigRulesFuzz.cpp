@@ -1,7 +1,8 @@
 // The configuration dialog's rules fed a device record and any texts the user
 // may type: the first refused field is the one the rules define, every value
-// taken lies within its limits, the same input always gives the same answer,
-// and writing back changes only the edited fields.
+// taken lies within its limits (a port's text within what the field holds),
+// the same input always gives the same answer, and writing back changes only
+// the edited fields, the device's names upper-cased as their fields show them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -67,6 +68,9 @@ std::optional<std::string> RefusalOf(ConfigField field, const ConfigControls& co
     }
     for (const PortControl& port : PORTS) {
         if (port.field == field) {
+            if ((controls.*port.control).size() > NUMBER_TEXT_LENGTH) {
+                return TooManyCharactersMessage(NUMBER_TEXT_LENGTH);
+            }
             const auto number = ParseUnsignedText(controls.*port.control);
             if (!number) {
                 return std::string(NOT_AN_UNSIGNED_NUMBER_MESSAGE);
@@ -211,7 +215,11 @@ void CheckUneditedConfirm(const ConfigMembers& opened) {
         Require(filled, "an unedited dialog is refused only for a text that fills its field");
         return;
     }
-    Require(members == opened, "an unedited dialog keeps every value");
+    ConfigMembers shown = opened;
+    shown.m_strNetBiosName = AsEntered(ConfigField::NetBiosName, opened.m_strNetBiosName);
+    shown.m_strDomainName = AsEntered(ConfigField::DomainName, opened.m_strDomainName);
+    Require(members == shown,
+            "an unedited dialog keeps every value, the upper-case fields' in capitals");
 }
 
 void CheckIpv4(const std::string& text) {

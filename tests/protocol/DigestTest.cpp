@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -43,6 +44,16 @@ TEST(Md5, PassesTheRfc1321TestSuite) {
         // Any split into pieces gives the same digest.
         EXPECT_EQ(Md5Hex(message, 7), expected) << '"' << message << "\" in pieces";
     }
+}
+
+TEST(Md5, FinalWipesTheContextThatHeldTheMessage) {
+    MD5Context context;
+    MD5Init(context);
+    const std::string message = "nonce:keeper:Quince-Marmalade-57";
+    MD5Update(context, {reinterpret_cast<const std::uint8_t*>(message.data()), message.size()});
+    MD5Final(context);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&context);
+    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof context, [](unsigned char b) { return b == 0; }));
 }
 
 TEST(Md5, PadsCorrectlyAroundTheBlockBoundary) {

@@ -25,6 +25,14 @@ TEST(Windows1252, ConvertsUtf8BothWays) {
               bytes);
 }
 
+TEST(Windows1252, ConvertsUtf8InPlaceWhereItStood) {
+    std::string text = "\xE2\x82\xAC s\xC3\xA9same";  // € sésame
+    EXPECT_EQ(Utf8ToWindows1252InPlace(text), 8U);
+    EXPECT_EQ(text.substr(0, 8), "\x80 s\xE9same");
+    std::string arrow = "a\xE2\x86\x92";
+    EXPECT_EQ(Utf8ToWindows1252InPlace(arrow), std::nullopt);
+}
+
 TEST(Windows1252, RefusesCharactersWithoutAByteAndBrokenUtf8) {
     EXPECT_FALSE(Utf8ToWindows1252("\xE2\x86\x92").has_value());      // →
     EXPECT_FALSE(Utf8ToWindows1252("\xF0\x9F\x98\x80").has_value());  // emoji

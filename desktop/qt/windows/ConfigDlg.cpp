@@ -7,7 +7,7 @@
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
-#include "protocol/SecretText.h"
+#include "protocol/SecretWipe.h"
 
 namespace fernwick {
 namespace {

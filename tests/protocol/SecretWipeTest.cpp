@@ -1,4 +1,4 @@
-#include "protocol/SecretText.h"
+#include "protocol/SecretWipe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Every byte the buffer holds is zero afterwards, also what a shorter value
 // left behind its end; the buffer itself stays, so it can be looked at.
-TEST(SecretText, WipingOverwritesTheWholeBufferAndEmptiesTheText) {
+TEST(SecretWipe, WipingOverwritesTheWholeBufferAndEmptiesTheText) {
     for (const std::size_t length : {std::size_t{5}, std::size_t{40}}) {
         SCOPED_TRACE(length);
         std::string secret(length, 'p');

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+// What `fernwick` asks of the operating system around its standard streams
+// and its one secret, the password: the calls differ from system to system,
+// so they are declared here once and each system has a file of its own
+// (SystemConsolePosix.cpp).
+namespace fernwick {
+
+// Which standard streams were closed when the program started. Each of them
+// is then opened on the null device, so that no file or socket opened later
+// takes its place: the password is never read from a socket, the transcript
+// never written into one.
+struct StandardStreams {
+    bool stdinClosed = false;
+    bool stdoutClosed = false;
+};
+StandardStreams ReserveStandardStreams();
+
+// No core dump for the rest of the run, and no other process of the user may
+// read this one's memory: called before the password is read.
+void KeepSecretsOutOfCoreDumps();
+
+// A source of the password's bytes, read one at a time straight from the
+// system: no library buffer keeps a copy, and nothing of stdin past the
+// password's line is taken from it.
+class SecretSource {
+  public:
+    enum class Read { Byte, End, Failed };
+
+    static SecretSource Stdin();
+    // Stdin as it was when the program started: closed. Every read fails.
+    static SecretSource ClosedStdin();
+    // `path` opened for reading; otherwise why it cannot be read.
+    static std::variant<SecretSource, std::string> Open(const std::string& path);
+
+    SecretSource(SecretSource&& other) noexcept;
+    SecretSource& operator=(SecretSource&&) = delete;
+    ~SecretSource();
+
+    Read Next(char& byte);
+    // After Read::Failed: why, such as "Is a directory".
+    std::string Failure() const;
+
+  private:
+    SecretSource(int handle, bool owned) : m_handle(handle), m_owned(owned) {}
+
+    int m_handle;
+    bool m_owned;
+    int m_error = 0;
+};
+
+// Whether stdin is a terminal to ask for the password on.
+bool StdinIsTerminal();
+
+// Echo off on the terminal that stdin is, for as long as it lives. Its
+// settings come back at the end, when a signal ends the program meanwhile,
+// and while it is stopped (Ctrl-Z) until it continues.
+class SilentTerminal {
+  public:
+    SilentTerminal();
+    ~SilentTerminal();
+    SilentTerminal(const SilentTerminal&) = delete;
+    SilentTerminal& operator=(const SilentTerminal&) = delete;
+};
+
+}  // namespace fernwick
