@@ -1,21 +1,104 @@
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+
+#include "desktop/qt/toolkit/TranscriptScrollBar.h"
+#include "desktop/qt/toolkit/Windows1252Text.h"
 
 namespace fernwick {
+namespace {
+
+QString WithLineFeeds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A line break as QTextCursor::insertText takes one: CR LF, LF or CR alone.
+bool IsBreak(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
+}  // namespace
 
 TranscriptEdit::TranscriptEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBar(new TranscriptScrollBar(Qt::Vertical, this));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    // Whatever changes the text but the program, the user typing or pasting,
+    // means the next transcript is shown whole again.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_changing) {
+            m_continues = false;
+        }
+    });
 }
 
 void TranscriptEdit::ReplaceText(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(lines);
-    moveCursor(QTextCursor::Start);
+    m_changing = true;
+    setPlainText(WithLineFeeds(text));
+    m_changing = false;
+    m_continues = false;
+    ShowFirstLine();
+}
+
+void TranscriptEdit::ShowTranscript(std::string_view transcript) {
+    // A CR LF cut in two by the end of what is shown would become two line
+    // breaks where the whole text has one.
+    const bool continues = m_continues && transcript.starts_with(m_shown) &&
+                           !(m_shown.ends_with('\r') && transcript.size() > m_shown.size() &&
+                             transcript[m_shown.size()] == '\n');
+    if (continues) {
+        AppendLines(WithLineFeeds(Windows1252ToQString(transcript.substr(m_shown.size()))));
+        ShowFirstLine();
+    } else {
+        ReplaceText(Windows1252ToQString(transcript));
+    }
+    m_shown.assign(transcript);
+    m_continues = true;
+}
+
+// One insertion per line, each beginning with its line break: the layout then
+// sees one block added at the end and repaints that block alone (nothing, when
+// it lies below the visible lines), where an insertion of several lines
+// repaints the whole view. The blocks are those setPlainText makes of the
+// same text, and the undo history keeps none of it, as after setPlainText.
+void TranscriptEdit::AppendLines(const QString& lines) {
+    m_changing = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i <= lines.size()) {
+        if (i < lines.size() && !IsBreak(lines[i])) {
+            ++i;
+            continue;
+        }
+        const QStringView line = QStringView(lines).mid(start, i - start);
+        if (start == 0) {
+            if (!line.isEmpty()) {
+                end.insertText(line.toString());
+            }
+        } else {
+            end.insertText(QStringLiteral("\n") + line.toString());
+        }
+        if (i + 1 < lines.size() && lines[i] == u'\r' && lines[i + 1] == u'\n') {
+            ++i;
+        }
+        start = ++i;
+    }
+    document()->setUndoRedoEnabled(true);
+    m_changing = false;
+}
+
+void TranscriptEdit::ShowFirstLine() {
+    if (textCursor().position() != 0 || textCursor().hasSelection()) {
+        moveCursor(QTextCursor::Start);
+    }
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
@@ -26,6 +109,15 @@ void TranscriptEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// The menu key asks for the window's menu, not for the edit's own.
+void TranscriptEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::contextMenuEvent(event);
 }
 
 }  // namespace fernwick
