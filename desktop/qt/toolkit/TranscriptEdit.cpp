@@ -83,8 +83,14 @@ void TranscriptEdit::AppendLines(const QString& lines) {
             if (!line.isEmpty()) {
                 end.insertText(line.toString());
             }
-        } else {
+        } else if (!line.isEmpty()) {
             end.insertText(QStringLiteral("\n") + line.toString());
+        } else {
+            // A line break alone ends the block before the last: the layout
+            // would repaint everything. A space after it keeps the change in
+            // the new last block, and the space goes again.
+            end.insertText(QStringLiteral("\n "));
+            end.deletePreviousChar();
         }
         if (i + 1 < lines.size() && lines[i] == u'\r' && lines[i + 1] == u'\n') {
             ++i;

@@ -6,8 +6,14 @@
 namespace fernwick {
 
 void TranscriptScrollBar::sliderChange(SliderChange change) {
-    if (change == SliderOrientationChange || CurrentLook() != m_painted) {
-        QScrollBar::sliderChange(change);
+    const Look now = CurrentLook();
+    if (change == SliderOrientationChange || now.atMinimum != m_painted.atMinimum ||
+        now.atMaximum != m_painted.atMaximum) {
+        QScrollBar::sliderChange(change);  // the whole bar, its arrows too
+    } else if (now.handle != m_painted.handle) {
+        // Where the handle was painted and where it goes: a few rows, where
+        // the whole bar would repaint the window's background behind it too.
+        update(now.handle.united(m_painted.handle));
     }
 }
 
