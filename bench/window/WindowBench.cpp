@@ -4,7 +4,9 @@
 //       CLocatorDlg::OnTimer with a new device's answer pending, with 0, 50
 //       and 300 devices listed, on a scripted endpoint (no socket): the wall
 //       time of OnTimer alone, and the CPU time of the process (all its
-//       threads) for OnTimer and the paint that follows it.
+//       threads) for OnTimer and the paint that follows it. "hot": 3 x SAMPLES
+//       ticks back to back (default 100); "period": SAMPLES ticks 100 ms
+//       apart, as the window ticks.
 //   fernwick-window-bench search
 //       One whole search of the window on its own socket, against whatever
 //       devices answer (the simulator, started by the caller): from opening
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -106,10 +109,13 @@ class ListedWindow {
     std::size_t Listed() const { return m_window.Exchanges().Devices().size(); }
 
     // One tick that lists one more device: its wall time, and the CPU time of
-    // the tick with the paint after it.
-    std::pair<double, double> TickWithNewDevice() {
+    // the tick with the paint after it. With `pause`, the tick comes that long
+    // after the last, as the window's ticks do, with what that costs a tick:
+    // caches that other work has had time to take.
+    std::pair<double, double> TickWithNewDevice(std::chrono::milliseconds pause) {
         m_socket.QueueBytes(Answer(m_next).bytes(), Address(m_next));
         ++m_next;
+        std::this_thread::sleep_for(pause);
         const double cpuBefore = CpuMicroseconds();
         const Clock::time_point start = Clock::now();
         m_window.OnTimer();
@@ -124,7 +130,9 @@ class ListedWindow {
     int m_next = 0;
 };
 
-int Ticks(int samples) {
+// OnTimer `samples` times for each size of the list, each tick `pause`
+// after the last.
+int Ticks(int samples, std::chrono::milliseconds pause, const char* name) {
     // Each window takes a few new devices, so that the list stays near its size.
     constexpr int PER_WINDOW = 10;
     for (const int listed : {0, 50, 300}) {
@@ -138,17 +146,17 @@ int Ticks(int samples) {
                 return 1;
             }
             for (int i = 0; i < PER_WINDOW; ++i) {
-                const auto [tick, withPaint] = window.TickWithNewDevice();
+                const auto [tick, withPaint] = window.TickWithNewDevice(pause);
                 wall.push_back(tick);
                 cpu.push_back(withPaint);
             }
         }
         const Quantiles tick = Of(wall);
         const Quantiles total = Of(cpu);
-        std::printf("ontimer_us listed=%d median %.1f p10 %.1f p90 %.1f\n", listed, tick.median,
-                    tick.p10, tick.p90);
-        std::printf("tick_and_paint_cpu_us listed=%d median %.1f p10 %.1f p90 %.1f\n", listed,
-                    total.median, total.p10, total.p90);
+        std::printf("%s ontimer_us listed=%d median %.1f p10 %.1f p90 %.1f\n", name, listed,
+                    tick.median, tick.p10, tick.p90);
+        std::printf("%s tick_and_paint_cpu_us listed=%d median %.1f p10 %.1f p90 %.1f\n", name,
+                    listed, total.median, total.p10, total.p90);
         std::fflush(stdout);
     }
     return 0;
@@ -184,7 +192,10 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "ticks") == 0) {
-        return fernwick::Ticks(argc >= 3 ? std::atoi(argv[2]) : 300);
+        // Back to back, and at the window's own period.
+        const int samples = argc >= 3 ? std::atoi(argv[2]) : 100;
+        return fernwick::Ticks(3 * samples, std::chrono::milliseconds(0), "hot") != 0 ||
+               fernwick::Ticks(samples, fernwick::Locator::TICK_PERIOD, "period");
     }
     if (argc == 2 && std::strcmp(argv[1], "search") == 0) {
         return fernwick::Search();

@@ -2,7 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include "desktop/qt/toolkit/TranscriptScrollBar.h"
@@ -52,25 +54,72 @@ void TranscriptEdit::ShowTranscript(std::string_view transcript) {
                            !(m_shown.ends_with('\r') && transcript.size() > m_shown.size() &&
                              transcript[m_shown.size()] == '\n');
     if (continues) {
-        AppendLines(WithLineFeeds(Windows1252ToQString(transcript.substr(m_shown.size()))));
+        const std::string_view added = transcript.substr(m_shown.size());
+        AppendLines(WithLineFeeds(Windows1252ToQString(added)));
         ShowFirstLine();
+        m_shown.append(added);
     } else {
         ReplaceText(Windows1252ToQString(transcript));
+        m_shown.assign(transcript);
     }
-    m_shown.assign(transcript);
     m_continues = true;
 }
 
-// One insertion per line, each beginning with its line break: the layout then
-// sees one block added at the end and repaints that block alone (nothing, when
-// it lies below the visible lines), where an insertion of several lines
-// repaints the whole view. The blocks are those setPlainText makes of the
-// same text, and the undo history keeps none of it, as after setPlainText.
 void TranscriptEdit::AppendLines(const QString& lines) {
     m_changing = true;
-    document()->setUndoRedoEnabled(false);
+    document()->setUndoRedoEnabled(false);  // none of it to undo, as after setPlainText
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (EndIsBelowView()) {
+        // Nothing to repaint but the scroll bar. The layout would report each
+        // line's block and size as they come, and each report walks the
+        // blocks near the view; one size report for the whole text does.
+        {
+            const QSignalBlocker quiet(layout);
+            end.insertText(lines);
+        }
+        ReportSizeLater();
+    } else {
+        InsertLineByLine(end, lines);
+    }
+    document()->setUndoRedoEnabled(true);
+    m_changing = false;
+}
+
+// The scroll bar's range follows in the same pass of the event loop, before
+// the paint, once for every line added since: finding the range lays out the
+// last lines, their text shaped, which the tick then leaves to the view.
+void TranscriptEdit::ReportSizeLater() {
+    if (m_sizeReportPending) {
+        return;
+    }
+    m_sizeReportPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_sizeReportPending = false;
+            QAbstractTextDocumentLayout* layout = document()->documentLayout();
+            emit layout->documentSizeChanged(layout->documentSize());
+        },
+        Qt::QueuedConnection);
+}
+
+// Counted in lines, without walking the blocks: every block is one line of
+// the one font, as lines never wrap, and a line is at least the font's height
+// less the pixel its rounding may add. An end taken for visible when it is
+// just below is only added line by line.
+bool TranscriptEdit::EndIsBelowView() const {
+    const int lines =
+        document()->lastBlock().firstLineNumber() - firstVisibleBlock().firstLineNumber();
+    return lines * (fontMetrics().height() - 1) >= viewport()->height();
+}
+
+// One insertion per line, each beginning with its line break: the layout then
+// sees one block added at the end and repaints that block alone, where an
+// insertion of several lines repaints the whole view. The blocks are those
+// setPlainText makes of the same text.
+void TranscriptEdit::InsertLineByLine(QTextCursor& end, const QString& lines) {
     qsizetype start = 0;
     qsizetype i = 0;
     while (i <= lines.size()) {
@@ -97,8 +146,6 @@ void TranscriptEdit::AppendLines(const QString& lines) {
         }
         start = ++i;
     }
-    document()->setUndoRedoEnabled(true);
-    m_changing = false;
 }
 
 void TranscriptEdit::ShowFirstLine() {

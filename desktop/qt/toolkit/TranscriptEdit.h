@@ -23,8 +23,8 @@ class TranscriptEdit : public QPlainTextEdit {
 
     // Shows `transcript` (Windows-1252 bytes, CR LF line ends) exactly as
     // ReplaceText would. When it begins with the transcript shown last and
-    // the user has not changed the text since, only the rest is added, a line
-    // at a time, so that only the new lines are laid out and repainted.
+    // the user has not changed the text since, only the rest is added, so
+    // that only the new lines are laid out, and repainted where they show.
     void ShowTranscript(std::string_view transcript);
 
   protected:
@@ -33,11 +33,15 @@ class TranscriptEdit : public QPlainTextEdit {
 
   private:
     void AppendLines(const QString& lines);
+    bool EndIsBelowView() const;
+    void ReportSizeLater();
+    static void InsertLineByLine(QTextCursor& end, const QString& lines);
     void ShowFirstLine();
 
     std::string m_shown;        // the last transcript shown, as its bytes
     bool m_continues = false;   // the control still holds m_shown, unchanged
     bool m_changing = false;    // the change under way is the program's own
+    bool m_sizeReportPending = false;
 };
 
 }  // namespace fernwick
