@@ -13,6 +13,7 @@ packages=(
   libssl-dev valgrind python3
   time strace
   xvfb xauth
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
