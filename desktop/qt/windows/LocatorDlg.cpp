@@ -29,7 +29,6 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_btnConfigure(ControlAs<QPushButton>(IDC_CONFIGURE)),
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
-      m_hIcon(ProgramIcon()),
       m_systemMenu(new QMenu(this)) {
     // The program's own top-level window, with a taskbar entry of its own,
     // rather than a dialog belonging to some other window.
@@ -59,7 +58,6 @@ CLocatorDlg::~CLocatorDlg() = default;
 
 void CLocatorDlg::OnInitDialog() {
     m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
-    setWindowIcon(m_hIcon);
     if (&m_endpoint == &m_socket) {
         // A socket that cannot be made shows only as exchanges without replies.
         m_socket.Create();
@@ -67,6 +65,11 @@ void CLocatorDlg::OnInitDialog() {
     m_ctlProgress->setRange(0, 100);
     m_ctlProgress->SetPosition(0);
     m_locator.OnSearch();
+    // The icon's images are read once the search is on the wire: reading the
+    // first image loads Qt's image format plugins, and the window shows no
+    // icon before it is shown.
+    m_hIcon = ProgramIcon();
+    setWindowIcon(m_hIcon);
 }
 
 void CLocatorDlg::OnSysCommand(unsigned nID) {

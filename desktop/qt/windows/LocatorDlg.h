@@ -75,7 +75,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     QPushButton* m_btnConfigure;
     QPushButton* m_btnSearch;
     TranscriptEdit* m_ctlOutput;
-    QIcon m_hIcon;
+    QIcon m_hIcon;  // IDR_MAINFRAME, from the initialisation on
     QTimer m_tick;  // timer 1
     QMenu* m_systemMenu;
 };
