@@ -72,7 +72,8 @@ void AddControls(QDialog& dialog, QTimer& tick) {
     const char* captions[] = {"Search", "Configure", "Exit"};
     const int lefts[] = {12, 98, 355};
     for (int i = 0; i < 3; ++i) {
-        (new QPushButton(QString::fromLatin1(captions[i]), &dialog))->setGeometry(lefts[i], 16, 70, 25);
+        (new QPushButton(QString::fromLatin1(captions[i]), &dialog))
+            ->setGeometry(lefts[i], 16, 70, 25);
     }
     auto* progress = new QProgressBar(&dialog);
     progress->setGeometry(12, 80, 420, 22);

@@ -1,8 +1,8 @@
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -55,7 +55,9 @@ void TranscriptEdit::ShowTranscript(std::string_view transcript) {
                              transcript[m_shown.size()] == '\n');
     if (continues) {
         const std::string_view added = transcript.substr(m_shown.size());
-        AppendLines(WithLineFeeds(Windows1252ToQString(added)));
+        if (!added.empty()) {
+            AppendLines(WithLineFeeds(Windows1252ToQString(added)));
+        }
         ShowFirstLine();
         m_shown.append(added);
     } else {

@@ -38,9 +38,9 @@ class TranscriptEdit : public QPlainTextEdit {
     static void InsertLineByLine(QTextCursor& end, const QString& lines);
     void ShowFirstLine();
 
-    std::string m_shown;        // the last transcript shown, as its bytes
-    bool m_continues = false;   // the control still holds m_shown, unchanged
-    bool m_changing = false;    // the change under way is the program's own
+    std::string m_shown;       // the last transcript shown, as its bytes
+    bool m_continues = false;  // the control still holds m_shown, unchanged
+    bool m_changing = false;   // the change under way is the program's own
     bool m_sizeReportPending = false;
 };
 

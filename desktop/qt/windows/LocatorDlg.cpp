@@ -46,7 +46,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
         m_systemMenu, &QMenu::triggered, this,
         [this](const QAction* item) { OnSysCommand(item->data().toUInt()); }, Qt::QueuedConnection);
     // The menu keys open the window's menu wherever the focus is.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
             const QWidget* focus = focusWidget() != nullptr ? focusWidget() : this;
             ShowMenu(focus->mapToGlobal(focus->rect().center()));

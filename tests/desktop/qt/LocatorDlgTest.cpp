@@ -11,14 +11,14 @@
 
 #include "GuiTestSupport.h"
 #include "WindowTestSupport.h"
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
-#include "desktop/templates/ProgramStrings.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
+#include "desktop/templates/ProgramStrings.h"
+#include "desktop/templates/ResourceIds.h"
 #include "support/ScriptedEndpoint.h"
 
 namespace fernwick {

@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 
 #include "GuiTestSupport.h"
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
+#include "desktop/templates/Templates.h"
 
 namespace fernwick {
 namespace {
