@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release at -O2 (build/bench), runs each five times
-# and prints the medians, the ratios to their references and the goals.
+# Builds the benchmarks with the release preset's flags (build/release, -O3
+# as shipped), runs each five times and prints the medians, the ratios to
+# their references and the goals. The real window's own figures come from
+# scripts/measure-window.sh.
 #
 #   scripts/bench.sh                       all benchmarks
 #   scripts/bench.sh --benchmark_filter=Md5  any Google Benchmark option
 #   BENCH_CPU=3 scripts/bench.sh           pinned to CPU 3 (default 2), if taskset and that CPU exist
 #
 # Needs libbenchmark-dev and libssl-dev (OpenSSL is the MD5 reference) and
-# python3 for the summary. Results: build/bench/results.json.
+# python3 for the summary. Results: build/release/bench-results.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DFERNWICK_BUILD_BENCHMARKS=ON -DFERNWICK_BUILD_TESTS=OFF -DFERNWICK_BUILD_QT=OFF \
-    -DFERNWICK_SANITIZE=OFF >/dev/null
+build=build/release
+cmake --preset release -DFERNWICK_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fernwick_bench
 
 pin=()
@@ -24,9 +24,9 @@ if command -v taskset >/dev/null && [ "$cpu" -lt "$(nproc)" ]; then
 fi
 "${pin[@]}" "$build/bench/fernwick_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true \
-    --benchmark_out="$build/results.json" --benchmark_out_format=json "$@"
+    --benchmark_out="$build/bench-results.json" --benchmark_out_format=json "$@"
 
-python3 - "$build/results.json" <<'PY'
+python3 - "$build/bench-results.json" <<'PY'
 import json, sys
 
 scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

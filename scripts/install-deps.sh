@@ -14,6 +14,7 @@ packages=(
   time strace
   xvfb xauth
   scdoc dpkg-dev man-db groff-base bash-completion
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Whole-program measurements of `fernwick` and `fernwick-locator`, each next to
-# a reference program that does the least the same job needs (bench/programs),
-# in the Release build of `cmake --preset release` (build/release, no
-# sanitizers), inside a private network namespace:
+# reference programs that do the least the same job needs (bench/programs),
+# in the Release build of `cmake --preset release` (build/release, -O3 as
+# shipped, no sanitizers), inside a private network namespace:
 #
 #   (a) start to search datagram on the wire: `fernwick search` against a C
 #       program that sends one broadcast;
-#   (b) the same for fernwick-locator (offscreen) against a Qt program that
-#       opens one QDialog and sends one datagram once it shows, and against
-#       the same dialog with one captioned push button (the least that shows
-#       a text, which needs the font database);
-#   (c) peak memory (max RSS) of each, from /usr/bin/time -v: the references
-#       and `fernwick search` to their end, fernwick-locator through its first
-#       search;
+#   (b) the same for fernwick-locator (offscreen) against Qt dialogs that send
+#       one datagram once they show: an empty QDialog, one with a captioned
+#       push button (the least that shows a text, which needs the font
+#       database), and the fair reference, with the kinds of controls the
+#       locator shows (three buttons, a progress bar, a text edit holding
+#       text), which then ticks and paints as the locator's search does;
+#   (c) peak memory (max RSS) of each, from /usr/bin/time -v: the sender, the
+#       two small dialogs and `fernwick search` to their end, the fair
+#       reference and fernwick-locator both through the same seconds (the
+#       locator's first search);
 #   (d) CPU time and wake-ups of the idle window: ten seconds after its first
 #       search has completed, from /proc, and the system calls over ten more
 #       seconds, from strace.
 #
-#   scripts/measure-programs.sh          31 runs each, the first one a warm-up
-#   RUNS=101 scripts/measure-programs.sh
+# The programs take turns round by round (the order turning each round), so
+# that a change in the machine's load moves them alike, and each ratio is
+# taken within a round: its minimum, median and maximum over the rounds.
+#
+#   scripts/measure-programs.sh          31 rounds of (a, b) after a warm-up round, 5 of (c)
+#   RUNS=101 MEMORY_RUNS=9 scripts/measure-programs.sh
 #
 # "On the wire" is the moment the datagram reaches a socket bound to port
 # 9999 in the namespace (bench/programs/FirstDatagram.cpp); the clock starts
@@ -45,6 +52,7 @@ source "$(dirname "$0")/../tests/e2e/lib.sh" "$build/cli/fernwick" "$build/sim/f
 require_sandbox routed
 
 RUNS=${RUNS:-31}
+MEMORY_RUNS=${MEMORY_RUNS:-5}
 IDLE_SECONDS=10
 FIRST_SEARCH_SECONDS=7  # opening and the 5 s search, with room to spare
 export QT_QPA_PLATFORM=offscreen
@@ -56,33 +64,62 @@ SUMMARY=$build/measure-programs.txt
 
 say() { echo "$*" | tee -a "$SUMMARY"; }
 
-# first_datagram NAME PROGRAM...: RUNS runs, the warm-up dropped; NAME.ms
-# holds the milliseconds, one a line, sorted.
+# The programs measured, by name.
+NAMES=(sender cli dialog button fair locator)
+command_of() {
+  case $1 in
+    sender) echo "$SENDER" ;;
+    cli) echo "$FERNWICK search" ;;
+    dialog) echo "$DIALOG" ;;
+    button) echo "$DIALOG --button" ;;
+    fair) echo "$DIALOG --controls" ;;
+    locator) echo "$LOCATOR" ;;
+  esac
+}
+
+# first_datagram NAME: one run's milliseconds from start to datagram.
 first_datagram() {
-  local name=$1
-  shift
-  "$build/bench/programs/fernwick-first-datagram" "$RUNS" "$@" >"$WORK/$name.runs"
-  ! grep -q timeout "$WORK/$name.runs" || fail "$name: no datagram within 10 s"
-  tail -n +2 "$WORK/$name.runs" | sort -g >"$WORK/$name.ms"
+  local ms
+  # shellcheck disable=SC2046 # the command's words
+  ms=$("$build/bench/programs/fernwick-first-datagram" 1 $(command_of "$1"))
+  [ "$ms" != timeout ] || fail "$1: no datagram within 10 s"
+  echo "$ms"
 }
 
-quantile() {  # FILE Q: of sorted figures, nearest rank
-  awk -v q="$2" '{ v[NR] = $1 } END { i = int(q * NR + 0.999999); if (i < 1) i = 1; print v[i] }' "$1"
-}
-
-distribution() {  # NAME
-  printf 'median %s ms (min %s, p10 %s, p90 %s, max %s; %d runs)' \
-    "$(quantile "$WORK/$1.ms" 0.5)" "$(head -n 1 "$WORK/$1.ms")" "$(quantile "$WORK/$1.ms" 0.1)" \
-    "$(quantile "$WORK/$1.ms" 0.9)" "$(tail -n 1 "$WORK/$1.ms")" "$(wc -l <"$WORK/$1.ms")"
-}
-
-ratio() {  # A B: A / B
-  awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
-}
-
-peak_kb() {  # COMMAND...: the max RSS of a whole run
-  /usr/bin/time -v -o "$WORK/time-v" "$@" >/dev/null 2>&1 || true
+# peak_kb NAME: the max RSS of one run; the fair reference and the locator
+# are ended after the same seconds, the others run to their end.
+peak_kb() {
+  local bound=()
+  case $1 in fair | locator) bound=(timeout -s TERM "$FIRST_SEARCH_SECONDS") ;; esac
+  # shellcheck disable=SC2046 # the command's words
+  /usr/bin/time -v -o "$WORK/time-v" "${bound[@]}" $(command_of "$1") >/dev/null 2>&1 || true
   sed -n 's/^\tMaximum resident set size (kbytes): //p' "$WORK/time-v"
+}
+
+# rotated I: the names, starting at the I-th (mod their number).
+rotated() {
+  local i n=${#NAMES[@]}
+  for ((i = 0; i < n; i++)); do echo "${NAMES[(($1 + i) % n)]}"; done
+}
+
+quantile() {  # FILE Q: of the figures in FILE, nearest rank
+  sort -g "$1" | awk -v q="$2" '{ v[NR] = $1 } END { i = int(q * NR + 0.999999); if (i < 1) i = 1; print v[i] }'
+}
+
+distribution() {  # FILE UNIT
+  printf 'median %s %s (min %s, p10 %s, p90 %s, max %s; %d runs)' \
+    "$(quantile "$1" 0.5)" "$2" "$(quantile "$1" 0)" "$(quantile "$1" 0.1)" \
+    "$(quantile "$1" 0.9)" "$(quantile "$1" 1)" "$(wc -l <"$1")"
+}
+
+ratios() {  # FILE: the per-round ratios
+  printf 'median %.2fx (min %.2fx, max %.2fx; %d rounds)' "$(quantile "$1" 0.5)" \
+    "$(quantile "$1" 0)" "$(quantile "$1" 1)" "$(wc -l <"$1")"
+}
+
+# per_round A B KIND: the ratio A / B of each round into KIND.A-B.ratio
+per_round() {
+  paste "$WORK/$1.$3" "$WORK/$2.$3" | awk '{ printf "%.4f\n", $1 / $2 }' >"$WORK/$3.$1-$2.ratio"
 }
 
 # Clock ticks of CPU time (user and system, all threads) of process PID.
@@ -96,41 +133,65 @@ switches() {
 }
 
 : >"$SUMMARY"
-say "Whole-program measurements, $(date -u +%Y-%m-%dT%H:%MZ), $(uname -r), $(nproc) CPUs"
-say "Build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt"), sanitizers $(sed -n 's/^FERNWICK_SANITIZE:BOOL=//p' "$build/CMakeCache.txt"))"
+say "Whole-program measurements, $(date -u +%Y-%m-%dT%H:%MZ), $(uname -r), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+say "Build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt"), $(sed -n 's/^CMAKE_CXX_FLAGS_RELEASE:STRING=//p' "$build/CMakeCache.txt"), sanitizers $(sed -n 's/^FERNWICK_SANITIZE:BOOL=//p' "$build/CMakeCache.txt"))"
 
-first_datagram sender "$SENDER"
-first_datagram cli "$FERNWICK" search
-first_datagram dialog "$DIALOG"
-first_datagram button "$DIALOG" --button
-first_datagram locator "$LOCATOR"
-say ""
-say "Start to datagram on the wire:"
-say "  minimal C sender:     $(distribution sender)"
-say "  fernwick search:      $(distribution cli)"
-say "  minimal Qt dialog:    $(distribution dialog)"
-say "  ... with a button:    $(distribution button)"
-say "  fernwick-locator:     $(distribution locator)"
-median() { quantile "$WORK/$1.ms" 0.5; }
-say "  fernwick search / C sender, medians:           $(ratio "$(median cli)" "$(median sender)")x"
-say "  fernwick-locator / Qt dialog, medians:         $(ratio "$(median locator)" "$(median dialog)")x (goal 1.25x)"
-say "  fernwick-locator / dialog with button, medians: $(ratio "$(median locator)" "$(median button)")x"
+for name in "${NAMES[@]}"; do
+  first_datagram "$name" >/dev/null  # warm-up
+  : >"$WORK/$name.ms"
+  : >"$WORK/$name.kb"
+done
+for round in $(seq "$RUNS"); do
+  for name in $(rotated "$round"); do
+    # Each round's figures stay in the order of the names, for the ratios.
+    echo "$name $(first_datagram "$name")" >>"$WORK/round.$round"
+  done
+  for name in "${NAMES[@]}"; do
+    awk -v n="$name" '$1 == n { print $2 }' "$WORK/round.$round" >>"$WORK/$name.ms"
+  done
+done
+for round in $(seq "$MEMORY_RUNS"); do
+  for name in $(rotated "$round"); do
+    echo "$name $(peak_kb "$name")" >>"$WORK/memory.$round"
+  done
+  for name in "${NAMES[@]}"; do
+    awk -v n="$name" '$1 == n { print $2 }' "$WORK/memory.$round" >>"$WORK/$name.kb"
+  done
+done
+for kind in ms kb; do
+  per_round cli sender "$kind"
+  per_round locator dialog "$kind"
+  per_round locator button "$kind"
+  per_round locator fair "$kind"
+done
 
 say ""
-say "Peak memory (/usr/bin/time -v, max RSS):"
-sender_kb=$(peak_kb "$SENDER")
-cli_kb=$(peak_kb "$FERNWICK" search)
-dialog_kb=$(peak_kb "$DIALOG")
-button_kb=$(peak_kb "$DIALOG" --button)
-locator_kb=$(peak_kb timeout -s TERM "$FIRST_SEARCH_SECONDS" "$LOCATOR")
-say "  minimal C sender:                   $sender_kb KB"
-say "  fernwick search (its 5 s search):   $cli_kb KB"
-say "  fernwick search / C sender:         $(ratio "$cli_kb" "$sender_kb")x"
-say "  minimal Qt dialog:                  $dialog_kb KB"
-say "  ... with a button:                  $button_kb KB"
-say "  fernwick-locator (first search):    $locator_kb KB"
-say "  fernwick-locator / Qt dialog:       $(ratio "$locator_kb" "$dialog_kb")x (goal 1.15x)"
-say "  fernwick-locator / with a button:   $(ratio "$locator_kb" "$button_kb")x"
+say "Start to datagram on the wire, $RUNS rounds:"
+say "  minimal C sender:       $(distribution "$WORK/sender.ms" ms)"
+say "  fernwick search:        $(distribution "$WORK/cli.ms" ms)"
+say "  minimal Qt dialog:      $(distribution "$WORK/dialog.ms" ms)"
+say "  ... with a button:      $(distribution "$WORK/button.ms" ms)"
+say "  fair reference:         $(distribution "$WORK/fair.ms" ms)"
+say "  fernwick-locator:       $(distribution "$WORK/locator.ms" ms)"
+say "  per-round ratios:"
+say "    fernwick search / C sender:          $(ratios "$WORK/ms.cli-sender.ratio")"
+say "    fernwick-locator / empty dialog:     $(ratios "$WORK/ms.locator-dialog.ratio")"
+say "    fernwick-locator / with a button:    $(ratios "$WORK/ms.locator-button.ratio")"
+say "    fernwick-locator / fair reference:   $(ratios "$WORK/ms.locator-fair.ratio") (goal 1.10x)"
+
+say ""
+say "Peak memory (/usr/bin/time -v, max RSS), $MEMORY_RUNS rounds:"
+say "  minimal C sender:                  $(distribution "$WORK/sender.kb" KB)"
+say "  fernwick search (its 5 s search):  $(distribution "$WORK/cli.kb" KB)"
+say "  minimal Qt dialog:                 $(distribution "$WORK/dialog.kb" KB)"
+say "  ... with a button:                 $(distribution "$WORK/button.kb" KB)"
+say "  fair reference (${FIRST_SEARCH_SECONDS} s):            $(distribution "$WORK/fair.kb" KB)"
+say "  fernwick-locator (${FIRST_SEARCH_SECONDS} s):          $(distribution "$WORK/locator.kb" KB)"
+say "  per-round ratios:"
+say "    fernwick search / C sender:          $(ratios "$WORK/kb.cli-sender.ratio")"
+say "    fernwick-locator / empty dialog:     $(ratios "$WORK/kb.locator-dialog.ratio")"
+say "    fernwick-locator / with a button:    $(ratios "$WORK/kb.locator-button.ratio")"
+say "    fernwick-locator / fair reference:   $(ratios "$WORK/kb.locator-fair.ratio") (goal 1.05x)"
 
 say ""
 say "The idle window, after its first search:"

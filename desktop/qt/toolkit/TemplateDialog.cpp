@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 
@@ -13,6 +12,7 @@
 #include "desktop/qt/toolkit/DialogUnits.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
+#include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 
@@ -127,13 +127,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget& dialog, const QI
                 !Has(control, templates::AUTO_HORIZONTAL_SCROLL));
             return combo;
         }
-        case ControlKind::PROGRESS_BAR: {
-            auto* bar = new QProgressBar(&dialog);
-            bar->setRange(0, 100);
-            bar->setValue(0);
-            bar->setTextVisible(false);
-            return bar;
-        }
+        case ControlKind::PROGRESS_BAR:
+            return new ProgressBar(&dialog);
     }
     return nullptr;
 }
@@ -188,7 +183,12 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, const QIcon
         const ControlTemplate& control = dialogTemplate.controls[i];
         QWidget* widget = CreateControl(control, *this, icon);
         widget->setObjectName(ObjectName(dialogTemplate, i));
-        widget->setAccessibleName(AccessibleText(control));
+        // A push button's name is its caption as it reads now ("Stop" while
+        // Search reads Stop), which Qt gives without being told; an icon's text
+        // is the name of its resource, nothing to announce.
+        if (control.kind != ControlKind::PUSH_BUTTON && control.kind != ControlKind::STATIC_ICON) {
+            widget->setAccessibleName(AccessibleText(control));
+        }
         Place(*widget, control, units);
         QWidget* focusTaker = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
         focusTaker->setFocusPolicy(FocusPolicy(control));

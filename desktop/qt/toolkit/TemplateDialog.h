@@ -14,13 +14,14 @@ namespace fernwick {
 // order, which makes it the tab order; only tab stops take the focus by Tab.
 // Each control's object name is its identifier ("IDC_OUTPUT"; a label
 // "IDC_LOCATION_LABEL" after its field, another static "IDC_STATIC_<index>"),
-// and its accessible name its caption or, for a field, its label's text.
+// and its accessible name its caption (a push button's, whatever it reads at
+// the time) or, for a field, its label's text; an icon has none of its own.
 // Enter clicks the focused push button, otherwise the default button; ID_OK
 // accepts the dialog and ID_CANCEL rejects it.
 //
 // Control kinds: push button QPushButton, check box QCheckBox, static text
 // and icon QLabel, edit FieldEdit (multi-line: TranscriptEdit), IPv4 address
-// IpAddressEdit, combo box SortedComboBox, progress bar QProgressBar (0 to 100).
+// IpAddressEdit, combo box SortedComboBox, progress bar ProgressBar (0 to 100).
 class TemplateDialog : public QDialog {
     Q_OBJECT
 

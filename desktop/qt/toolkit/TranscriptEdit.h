@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <QPlainTextEdit>
 
 namespace fernwick {
 
 // The main window's transcript: a multi-line edit that the user may type
 // into, whose lines never wrap, with a vertical scroll bar and no horizontal
-// one. Enter is no line break here: it goes on to the dialog's default button.
+// one. Enter is no line break here: it goes on to the dialog's default button;
+// Tab moves the focus on, as in a dialog.
 class TranscriptEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -17,8 +21,27 @@ class TranscriptEdit : public QPlainTextEdit {
     // its first line with the caret at the start.
     void ReplaceText(const QString& text);
 
+    // Shows `transcript` (Windows-1252 bytes, CR LF line ends) exactly as
+    // ReplaceText would. When it begins with the transcript shown last and
+    // the user has not changed the text since, only the rest is added, so
+    // that only the new lines are laid out, and repainted where they show.
+    void ShowTranscript(std::string_view transcript);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void AppendLines(const QString& lines);
+    bool EndIsBelowView() const;
+    void ReportSizeLater();
+    static void InsertLineByLine(QTextCursor& end, const QString& lines);
+    void ShowFirstLine();
+
+    std::string m_shown;       // the last transcript shown, as its bytes
+    bool m_continues = false;  // the control still holds m_shown, unchanged
+    bool m_changing = false;   // the change under way is the program's own
+    bool m_sizeReportPending = false;
 };
 
 }  // namespace fernwick

@@ -2,10 +2,11 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "desktop/templates/Templates.h"
+#include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
 #include "desktop/qt/windows/AboutDlg.h"
@@ -24,35 +25,52 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
     : ModalDialog(templates::LOCATOR_DIALOG),
       m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
       m_locator(*this, m_endpoint),
-      m_ctlProgress(ControlAs<QProgressBar>(IDC_PROGRESS)),
+      m_ctlProgress(ControlAs<ProgressBar>(IDC_PROGRESS)),
       m_btnConfigure(ControlAs<QPushButton>(IDC_CONFIGURE)),
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
-      m_hIcon(ProgramIcon()),
       m_systemMenu(new QMenu(this)) {
     // The program's own top-level window, with a taskbar entry of its own,
     // rather than a dialog belonging to some other window.
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    // Ticks on the 100 ms grid from the start of the exchange, so that its
+    // 50 ticks take five seconds; the default timer may fire 5 % early or late.
+    m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(Locator::TICK_PERIOD);
     connect(&m_tick, &QTimer::timeout, this, &CLocatorDlg::OnTimer);
     connect(m_btnSearch, &QPushButton::clicked, this, [this] { m_locator.OnSearch(); });
     connect(m_btnConfigure, &QPushButton::clicked, this, [this] { m_locator.OnConfigure(); });
-    connect(m_systemMenu, &QMenu::triggered, this,
-            [this](const QAction* item) { OnSysCommand(item->data().toUInt()); });
+    // Queued: choosing an entry returns at once, also to an assistive tool
+    // that chose it, and the About box runs its modal loop after that.
+    connect(
+        m_systemMenu, &QMenu::triggered, this,
+        [this](const QAction* item) { OnSysCommand(item->data().toUInt()); }, Qt::QueuedConnection);
+    // The menu keys open the window's menu wherever the focus is.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
+            const QWidget* focus = focusWidget() != nullptr ? focusWidget() : this;
+            ShowMenu(focus->mapToGlobal(focus->rect().center()));
+        });
+    }
 }
 
 CLocatorDlg::~CLocatorDlg() = default;
 
 void CLocatorDlg::OnInitDialog() {
     m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
-    setWindowIcon(m_hIcon);
     if (&m_endpoint == &m_socket) {
         // A socket that cannot be made shows only as exchanges without replies.
         m_socket.Create();
     }
     m_ctlProgress->setRange(0, 100);
-    m_ctlProgress->setValue(0);
+    m_ctlProgress->SetPosition(0);
     m_locator.OnSearch();
+    // The icon's images are read once the search is on the wire: reading the
+    // first image loads Qt's image format plugins, and the window shows no
+    // icon before it is shown.
+    m_hIcon = ProgramIcon();
+    setWindowIcon(m_hIcon);
 }
 
 void CLocatorDlg::OnSysCommand(unsigned nID) {
@@ -72,7 +90,15 @@ void CLocatorDlg::done(int result) {
 }
 
 void CLocatorDlg::contextMenuEvent(QContextMenuEvent* event) {
-    m_systemMenu->popup(event->globalPos());
+    ShowMenu(event->globalPos());
+}
+
+// A window system that turns the menu key into a context menu of its own,
+// after the key has opened the menu already, finds it open.
+void CLocatorDlg::ShowMenu(const QPoint& where) {
+    if (!m_systemMenu->isVisible()) {
+        m_systemMenu->popup(where);
+    }
 }
 
 void CLocatorDlg::SetSearchCaption(std::string_view caption) {
@@ -88,11 +114,11 @@ void CLocatorDlg::EnableConfigure(bool enable) {
 }
 
 void CLocatorDlg::ShowTranscript(const std::string& transcript) {
-    m_ctlOutput->ReplaceText(Windows1252ToQString(transcript));
+    m_ctlOutput->ShowTranscript(transcript);
 }
 
 void CLocatorDlg::SetProgress(int position) {
-    m_ctlProgress->setValue(position);
+    m_ctlProgress->SetPosition(position);
 }
 
 void CLocatorDlg::StartTick() {

@@ -9,11 +9,11 @@
 #include "net/UdpEndpoint.h"
 
 class QMenu;
-class QProgressBar;
 class QPushButton;
 
 namespace fernwick {
 
+class ProgressBar;
 class TranscriptEdit;
 
 // The main window: the transcript, the progress bar, Search/Stop, Configure
@@ -49,11 +49,14 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
   protected:
     void OnInitDialog() override;
     // Window managers offer no way into a window's system menu, so its About
-    // entry opens from a right click on the window instead.
+    // entry opens from a right click on the window instead, and from the menu
+    // key or Shift+F10 wherever the focus is.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     explicit CLocatorDlg(DatagramEndpoint* endpoint);
+
+    void ShowMenu(const QPoint& where);
 
     void SetSearchCaption(std::string_view caption) override;
     void EnableSearch(bool enable) override;
@@ -68,11 +71,11 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     UdpEndpoint m_socket;
     DatagramEndpoint& m_endpoint;  // m_socket, or the one given
     Locator m_locator;
-    QProgressBar* m_ctlProgress;
+    ProgressBar* m_ctlProgress;
     QPushButton* m_btnConfigure;
     QPushButton* m_btnSearch;
     TranscriptEdit* m_ctlOutput;
-    QIcon m_hIcon;
+    QIcon m_hIcon;  // IDR_MAINFRAME, from the initialisation on
     QTimer m_tick;  // timer 1
     QMenu* m_systemMenu;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -10,14 +11,14 @@
 
 #include "GuiTestSupport.h"
 #include "WindowTestSupport.h"
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
-#include "desktop/templates/ProgramStrings.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
+#include "desktop/templates/ProgramStrings.h"
+#include "desktop/templates/ResourceIds.h"
 #include "support/ScriptedEndpoint.h"
 
 namespace fernwick {
@@ -281,12 +282,69 @@ TEST_F(LocatorDlgTest, TheWindowsMenuOffersTheAboutBoxWithTheProgramsVersion) {
     });
     QAction* item = menu->actions()[0];
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    // The choice returns at once; the box opens from the event loop after it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !caption.isEmpty(); }));
 
     EXPECT_EQ(caption, "About Fernwick Locator");
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0], "Fernwick Locator v4.0.2");
     EXPECT_EQ(texts[1].count(u'\n'), 1);  // the notice's two lines
     EXPECT_TRUE(iconShown);
+}
+
+struct MenuKeyCase {
+    int focus;
+    QKeyCombination keys;
+};
+
+TEST_F(LocatorDlgTest, TheMenuKeyAndShiftF10OpenTheWindowsMenuWhereverTheFocusIs) {
+    ASSERT_TRUE(test::ShowActive(window));
+    const MenuKeyCase cases[] = {
+        {IDC_OUTPUT, Qt::Key_Menu},
+        {IDC_OUTPUT, Qt::SHIFT | Qt::Key_F10},
+        {ID_OK, Qt::Key_Menu},
+        {IDC_SEARCH, Qt::SHIFT | Qt::Key_F10},
+    };
+    for (const MenuKeyCase& c : cases) {
+        window.Control(c.focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.keys.key(), c.keys.keyboardModifiers());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << c.focus << " " << c.keys.key();
+        EXPECT_EQ(menu->actions().at(0)->text(), "&About Fernwick Locator...");
+        menu->close();
+    }
+}
+
+TEST_F(LocatorDlgTest, TabInTheTranscriptMovesTheFocusAndInsertsNothing) {
+    ASSERT_TRUE(test::ShowActive(window));
+    Output().setFocus();
+    QTest::keyClick(&Output(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Button(IDC_SEARCH));
+    Output().setFocus();
+    QTest::keyClick(&Output(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &Button(ID_OK));
+    EXPECT_EQ(Shown(), test::AsShown(HEADING));
+}
+
+TEST_F(LocatorDlgTest, TheSearchButtonIsAnnouncedByTheCommandItGives) {
+    const auto name = [this] {
+        return QAccessible::queryAccessibleInterface(&Button(IDC_SEARCH))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(), "Stop");
+    RunToCompletion();
+    EXPECT_EQ(name(), "Search");
+}
+
+TEST_F(LocatorDlgTest, TheAboutBoxsIconIsAnnouncedAsTheProgramsIcon) {
+    CAboutDlg about(&window);
+    QStringList names;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            names += QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(names, QStringList{"Fernwick Locator icon"});
 }
 
 TEST_F(LocatorDlgTest, ASearchGoesOnBehindTheAboutBoxAndCompletesThere) {

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include "GuiTestSupport.h"
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
+#include "desktop/templates/Templates.h"
 
 namespace fernwick {
 namespace {
@@ -104,16 +105,28 @@ TEST_P(EveryTemplate, TabVisitsTheTabStopsInTemplateOrder) {
     }
 }
 
+// The name an assistive tool reads.
+QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
 TEST_P(EveryTemplate, AccessibleNamesAreCaptionsOrTheFieldsLabels) {
     TemplateDialog dialog(Template());
     for (const ControlTemplate& control : Template().controls) {
         if (control.kind == ControlKind::PUSH_BUTTON) {
-            EXPECT_EQ(dialog.Control(control.id)->accessibleName(), Text(control.text));
+            EXPECT_EQ(AccessibleName(dialog.Control(control.id)), Text(control.text));
         }
         if (control.labels != 0) {
-            EXPECT_EQ(dialog.Control(control.labels)->accessibleName(), Text(control.text));
+            EXPECT_EQ(AccessibleName(dialog.Control(control.labels)), Text(control.text));
         }
     }
+}
+
+TEST(TemplateDialog, APushButtonIsNamedByTheCaptionItReadsNow) {
+    TemplateDialog main(templates::LOCATOR_DIALOG);
+    auto* search = main.ControlAs<QPushButton>(IDC_SEARCH);
+    search->setText("Stop");
+    EXPECT_EQ(AccessibleName(search), "Stop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate,
