@@ -77,7 +77,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 
 server_dir=/tmp/.wine-$(id -u)
-mkdir -p "$server_dir"
+# The mount point, made as Wine makes it (a wineserver refuses a directory
+# that others can enter), for a Wine used outside these tests later.
+[ -d "$server_dir" ] || mkdir -m 0700 "$server_dir"
 mount -t tmpfs -o mode=0700 tmpfs "$server_dir"
 
 # The prepared prefix: made once, by the first run that finds none, while
