@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine with a wineserver of its own, never on the
 # host's network: the cross build's CMAKE_CROSSCOMPILING_EMULATOR.
 #
-#   wine-sandbox.sh --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]
+#   wine-sandbox.sh --prefix DIR [--raw-output] [--display DISPLAY] [--] PROGRAM.exe [ARG...]
 #
 # Wine's sockets live in the wineserver's network namespace, not the
 # program's, and a program reaches any wineserver of the same prefix and the
@@ -21,23 +21,27 @@
 # The Wine session is started with its output on /dev/null before the
 # program, so that Wine's background services never hold the caller's pipes.
 # The program's stdout and stderr come with CR LF turned into LF, as the
-# tests compare them, unless --raw-output. Exits with the program's status;
+# tests compare them, unless --raw-output. Wine gets no X display (so no
+# window of a test can open on the user's desktop) unless --display names
+# one, such as an Xvfb of the caller's; the prefix is always made without. Exits with the program's status;
 # 77 (a skip) without the rights to make namespaces, or 1 with
 # FERNWICK_REQUIRE_SANDBOX set.
 set -euo pipefail
 
 prefix=
 raw=0
+display=
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix) prefix="$2"; shift 2 ;;
     --raw-output) raw=1; shift ;;
+    --display) display="$2"; shift 2 ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
 [ -n "$prefix" ] && [ $# -gt 0 ] || {
-  echo "usage: $0 --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]" >&2
+  echo "usage: $0 --prefix DIR [--raw-output] [--display DISPLAY] [--] PROGRAM.exe [ARG...]" >&2
   exit 2
 }
 prefix=$(realpath -m "$prefix")  # Wine takes only an absolute WINEPREFIX
@@ -59,7 +63,7 @@ if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
   fi
   export FERNWICK_WINE_INSIDE=1
   exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
-    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) -- "$@"
+    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" -- "$@"
 fi
 
 # Inside: a fresh network namespace (from --net) has lo down.
@@ -104,6 +108,7 @@ mkdir "$server_dir/upper" "$server_dir/work" "$server_dir/prefix"
 mount -t overlay overlay \
   -o "lowerdir=$prefix,upperdir=$server_dir/upper,workdir=$server_dir/work" "$server_dir/prefix"
 export WINEPREFIX=$server_dir/prefix
+[ -z "$display" ] || export DISPLAY=$display
 
 "$wine" wineboot >/dev/null 2>&1 </dev/null
 
