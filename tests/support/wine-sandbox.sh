@@ -31,11 +31,13 @@ set -euo pipefail
 prefix=
 raw=0
 display=
+inside=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix) prefix="$2"; shift 2 ;;
     --raw-output) raw=1; shift ;;
     --display) display="$2"; shift 2 ;;
+    --inside) inside=1; shift ;;  # the second stage, below
     --) shift; break ;;
     *) break ;;
   esac
@@ -46,7 +48,16 @@ done
 }
 prefix=$(realpath -m "$prefix")  # Wine takes only an absolute WINEPREFIX
 
-if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
+# The interfaces of this network namespace, from netlink, which answers for
+# it (/sys/class/net may not).
+interfaces() {
+  ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' '
+}
+is_sandbox() {  # lo alone, or lo and netns-sandbox.sh's veth pair
+  [ "$1" = "lo " ] || [ "$1" = "lo v0 v1 " ]
+}
+
+if [ "$inside" = 0 ]; then
   if ! unshare --net --mount --pid --fork --mount-proc true 2>/dev/null; then
     if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
       echo "FAILED: cannot create the namespaces for Wine, and FERNWICK_REQUIRE_SANDBOX is set" >&2
@@ -55,18 +66,22 @@ if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
     echo "SKIP: cannot create the namespaces for Wine (needs root); not running Wine" >&2
     exit 77
   fi
-  # From netlink, which answers for this namespace (/sys/class/net may not).
-  seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
   net=(--net)
-  if [ "$seen" = "lo " ] || [ "$seen" = "lo v0 v1 " ]; then
+  if is_sandbox "$(interfaces)"; then
     net=()  # a sandbox already: the program's tests need its network
   fi
-  export FERNWICK_WINE_INSIDE=1
   exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
-    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" -- "$@"
+    "$0" --inside --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" \
+    -- "$@"
 fi
 
-# Inside: a fresh network namespace (from --net) has lo down.
+# Inside: the first process of the new PID namespace, where a fresh network
+# namespace (from --net) has lo down. Wine never starts anywhere else.
+seen=$(interfaces)
+if [ $$ != 1 ] || ! is_sandbox "$seen"; then
+  echo "wine-sandbox.sh: refusing to start Wine: not in a namespace of its own or of netns-sandbox.sh (interfaces here: $seen)" >&2
+  exit 1
+fi
 ip link set lo up
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
