@@ -123,11 +123,17 @@ SecretSource SecretSource::ClosedStdin() {
     return {CLOSED, false};
 }
 
-// The name is UTF-8: opened as UTF-16, not in the ANSI code page.
+// The name is UTF-8: opened as UTF-16, not in the ANSI code page. Windows
+// refuses to open a directory as "Permission denied"; it is said as on POSIX.
 std::variant<SecretSource, std::string> SecretSource::Open(const std::string& path) {
-    const int fd = ::_wopen(WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const std::wstring name = WideFromUtf8(path);
+    const int fd = ::_wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (fd == -1) {
-        return std::string(std::strerror(errno));
+        const int error = errno;
+        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        const bool directory =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        return std::string(std::strerror(error == EACCES && directory ? EISDIR : error));
     }
     return SecretSource(fd, true);
 }

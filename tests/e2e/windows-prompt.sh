@@ -3,7 +3,6 @@
 # Windows' Ctrl-C status before anything is sent. FERNWICK_RAW is fernwick.exe
 # with its output as Wine gives it.
 source "$(dirname "$0")/lib.sh"
-FERNWICK_RAW=$3
 require_sandbox routed
 start_devsim --state-file "$WORK/state.json"
 

@@ -3,7 +3,6 @@
 # them. FERNWICK_RAW is
 # fernwick.exe with its output as Wine gives it, CR LF and all.
 source "$(dirname "$0")/lib.sh"
-FERNWICK_RAW=$3
 require_sandbox routed
 start_devsim --state-file "$WORK/state.json"
 
