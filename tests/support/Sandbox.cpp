@@ -1,26 +1,41 @@
 #include "support/Sandbox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
-#include "support/SandboxInterfaces.h"
+#include "net/ErrorText.h"
+#include "net/NetworkInterfaces.h"
 
 namespace fernwick::test {
 
+// The interfaces that a socket of this process would use, from the
+// platform's listing: getifaddrs() on POSIX; on Windows the IP Helper's, which
+// under Wine reports the wineserver's interfaces, where the sockets really are.
 std::optional<std::string> WhyNotInside(Sandbox sandbox) {
-    std::string error;
-    const std::optional<Interfaces> interfaces = ListInterfaces(error);
-    if (!interfaces) {
-        return "cannot list the network interfaces: " + error;
+    const InterfaceListing listing = fernwick::ListInterfaces();
+    if (listing.error != 0) {
+        return "cannot list the network interfaces: " + ErrorText(listing.error);
+    }
+    std::set<std::string> names;
+    bool toolAddressOnV0 = false;  // 10.77.0.1 is an address of v0
+    for (const NetworkInterface& listed : listing.interfaces) {
+        names.insert(listed.name);
+        const auto& addresses = listed.addresses;
+        toolAddressOnV0 = toolAddressOnV0 ||
+                          (listed.name == "v0" &&
+                           std::find(addresses.begin(), addresses.end(), 0x0A4D0001U) !=
+                               addresses.end());
     }
     const bool routed = sandbox == Sandbox::Routed;
     const std::set<std::string> expected =
         routed ? std::set<std::string>{"lo", "v0", "v1"} : std::set<std::string>{"lo"};
-    if (interfaces->names == expected && (!routed || interfaces->toolAddressOnV0)) {
+    if (names == expected && (!routed || toolAddressOnV0)) {
         return std::nullopt;
     }
     std::string seen;
-    for (const std::string& name : interfaces->names) {
+    for (const std::string& name : names) {
         seen += " " + name;
     }
     return std::string("not inside the private network namespace of netns-sandbox.sh") +
