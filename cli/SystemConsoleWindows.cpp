@@ -49,26 +49,27 @@ SecretSource::Read ReadConsoleCharacter(HANDLE console, std::array<char, 4>& utf
                                         std::size_t& size, int& error) {
     wchar_t units[2] = {};
     DWORD count = 0;
-    for (DWORD wanted = 1; count < wanted; ++count) {
+    SecretSource::Read result = SecretSource::Read::Byte;
+    for (DWORD wanted = 1; count < wanted && result == SecretSource::Read::Byte;) {
         DWORD read = 0;
         if (!::ReadConsoleW(console, &units[count], 1, &read, nullptr)) {
             error = EIO;
-            return SecretSource::Read::Failed;
-        }
-        if (read == 0 || units[0] == CTRL_Z) {
-            return SecretSource::Read::End;
-        }
-        if (count == 0 && units[0] >= 0xD800 && units[0] < 0xDC00) {
-            wanted = 2;
+            result = SecretSource::Read::Failed;
+        } else if (read == 0 || units[0] == CTRL_Z) {
+            result = SecretSource::Read::End;
+        } else if (++count == 1 && units[0] >= 0xD800 && units[0] < 0xDC00) {
+            wanted = 2;  // a high surrogate: its low one follows
         }
     }
-    std::string bytes = Utf8FromWide(std::wstring_view(units, count));
+    if (result == SecretSource::Read::Byte) {
+        // Short enough to stay inside the string itself: no heap copy is left.
+        std::string bytes = Utf8FromWide(std::wstring_view(units, count));
+        size = bytes.size() < utf8.size() ? bytes.size() : utf8.size();
+        std::memcpy(utf8.data(), bytes.data(), size);
+        ::SecureZeroMemory(bytes.data(), bytes.size());
+    }
     ::SecureZeroMemory(units, sizeof units);
-    size = bytes.size() < utf8.size() ? bytes.size() : utf8.size();
-    std::memcpy(utf8.data(), bytes.data(), size);
-    // Short enough to stay in the string itself: no heap copy is left over.
-    ::SecureZeroMemory(bytes.data(), bytes.size());
-    return SecretSource::Read::Byte;
+    return result;
 }
 
 // For the console control handler: the console input and its mode before

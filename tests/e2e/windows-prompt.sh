@@ -27,3 +27,11 @@ on_terminal interrupted 'hal\x03' configure 00:1a:2b:00:01:01 --location "Hall D
 expect_status interrupted 58
 ! grep -qF "Searching" "$WORK/interrupted.out" || fail "interrupted: the program went on after Ctrl-C"
 grep -qF '"location": "Hall C"' "$WORK/state.json" || fail "interrupted: the device was configured"
+
+# The console is read as the UTF-16 it delivers, not as bytes of the ANSI
+# code page: a typed character that Windows-1252 lacks (U+2713) arrives as
+# itself and is refused for it, before anything is sent.
+on_terminal unicode 'ok\xe2\x9c\x93\r' configure 00:1a:2b:00:01:01 --location "Hall E" --user admin
+expect_status unicode 2
+grep -qF "password: Please enter only characters of the Windows-1252 code page." \
+  "$WORK/unicode.err" "$WORK/unicode.out" || fail "unicode: not refused as a character outside Windows-1252"
