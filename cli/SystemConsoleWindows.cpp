@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "net/WindowsText.h"
+#include "protocol/SecretWipe.h"
 
 namespace fernwick {
 namespace {
@@ -66,9 +67,9 @@ SecretSource::Read ReadConsoleCharacter(HANDLE console, std::array<char, 4>& utf
         std::string bytes = Utf8FromWide(std::wstring_view(units, count));
         size = bytes.size() < utf8.size() ? bytes.size() : utf8.size();
         std::memcpy(utf8.data(), bytes.data(), size);
-        ::SecureZeroMemory(bytes.data(), bytes.size());
+        WipeSecret(bytes.data(), bytes.size());
     }
-    ::SecureZeroMemory(units, sizeof units);
+    WipeSecret(units, sizeof units);
     return result;
 }
 
@@ -140,6 +141,7 @@ std::variant<SecretSource, std::string> SecretSource::Open(const std::string& pa
 }
 
 SecretSource::~SecretSource() {
+    WipeSecret(m_pending.data(), m_pending.size());
     if (m_owned) {
         ::_close(m_handle);
     }
