@@ -1,7 +1,6 @@
 #include "cli/CommandNetwork.h"
 
-#include <cstring>
-
+#include "net/ErrorText.h"
 #include "protocol/RecordLayout.h"
 
 namespace fernwick {
@@ -12,7 +11,7 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     if (options.RoutingChooses()) {
         if (!network->AddSocket(nullptr)) {
             err << "The UDP socket cannot be opened: "
-                << std::strerror(network->m_sockets.back()->LastError())
+                << ErrorText(network->m_sockets.back()->LastError())
                 << "; no device can answer.\n";
             network->m_unopened = true;
         }
@@ -21,7 +20,7 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     const InterfaceListing listing = ListInterfaces();
     if (listing.error != 0) {
         return std::string("The network interfaces cannot be listed: ") +
-               std::strerror(listing.error) + ".";
+               ErrorText(listing.error) + ".";
     }
     auto chosen = ChooseInterfaces(options, listing.interfaces);
     if (const auto* refusal = std::get_if<std::string>(&chosen)) {
@@ -31,7 +30,7 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     for (const NetworkInterface& interface : network->m_chosen) {
         if (!network->AddSocket(&interface)) {
             return "--interface " + interface.name + ": the UDP socket cannot be bound to it: " +
-                   std::strerror(network->m_sockets.back()->LastError()) + ".";
+                   ErrorText(network->m_sockets.back()->LastError()) + ".";
         }
     }
     std::vector<DatagramEndpoint*> members;
@@ -62,7 +61,7 @@ void CommandNetwork::NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::
 }
 
 bool CommandNetwork::AddSocket(const NetworkInterface* on) {
-    auto& socket = m_sockets.emplace_back(std::make_unique<UdpEndpoint>());
+    auto& socket = m_sockets.emplace_back(std::make_unique<PlatformEndpoint>());
     // A socket that failed to open stays, failing every operation at once.
     m_recorders.push_back(std::make_unique<SendRecorder>(*socket));
     return on != nullptr ? socket->Create(*on) : socket->Create();

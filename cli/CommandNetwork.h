@@ -11,7 +11,7 @@
 #include "cli/InterfaceOptions.h"
 #include "cli/SendRecorder.h"
 #include "net/EndpointGroup.h"
-#include "net/UdpEndpoint.h"
+#include "net/PlatformEndpoint.h"
 
 namespace fernwick {
 
@@ -42,7 +42,7 @@ class CommandNetwork final : public Explanation {
     NetworkFacts Facts(std::uint8_t opcode) const;
 
     std::vector<NetworkInterface> m_chosen;  // none: the routing chooses
-    std::vector<std::unique_ptr<UdpEndpoint>> m_sockets;
+    std::vector<std::unique_ptr<PlatformEndpoint>> m_sockets;
     std::vector<std::unique_ptr<SendRecorder>> m_recorders;
     std::unique_ptr<EndpointGroup> m_group;
     // The routing's socket could not be opened: that, already said, is why.

@@ -1,9 +1,9 @@
 #include "cli/EmptyResultExplanation.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cli/InterfaceOptions.h"
+#include "net/ErrorText.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
 
@@ -15,15 +15,11 @@ void AddCause(std::string& text, const std::string& cause) {
     text += "  " + cause + "\n";
 }
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
 void AddFailures(std::string& text, const NetworkFacts& facts, const std::string& what) {
     for (const SendFailure& failure : facts.failures) {
         const std::string by =
             failure.interfaceName.empty() ? std::string() : " by " + failure.interfaceName;
-        AddCause(text, what + " could not be sent" + by + ": " + Reason(failure.error) + ".");
+        AddCause(text, what + " could not be sent" + by + ": " + ErrorText(failure.error) + ".");
     }
 }
 
@@ -64,7 +60,7 @@ std::vector<NetworkInterface> AddWayOut(std::string& text, const NetworkFacts& f
         AddCause(text,
                  "The routing sends a broadcast from " + FormatIpv4(*facts.route.source) + ".");
     } else {
-        AddCause(text, "No route takes a broadcast (" + Reason(facts.route.error) +
+        AddCause(text, "No route takes a broadcast (" + ErrorText(facts.route.error) +
                            "): this PC has no default route.");
     }
     return {};

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <variant>
 
 // What `fernwick` asks of the operating system around its standard streams
 // and its one secret, the password: the calls differ from system to system,
 // so they are declared here once and each system has a file of its own
-// (SystemConsolePosix.cpp).
+// (SystemConsolePosix.cpp, SystemConsoleWindows.cpp).
 namespace fernwick {
 
 // Which standard streams were closed when the program started. Each of them
@@ -20,12 +22,15 @@ struct StandardStreams {
 StandardStreams ReserveStandardStreams();
 
 // No core dump for the rest of the run, and no other process of the user may
-// read this one's memory: called before the password is read.
+// read this one's memory: called before the password is read. (On Windows:
+// no crash dump by Windows Error Reporting; see SystemConsoleWindows.cpp.)
 void KeepSecretsOutOfCoreDumps();
 
 // A source of the password's bytes, read one at a time straight from the
 // system: no library buffer keeps a copy, and nothing of stdin past the
-// password's line is taken from it.
+// password's line is taken from it. A Windows console is read as the UTF-16
+// it delivers, whatever its code page, one character at a time, and handed
+// out as UTF-8.
 class SecretSource {
   public:
     enum class Read { Byte, End, Failed };
@@ -36,7 +41,17 @@ class SecretSource {
     // `path` opened for reading; otherwise why it cannot be read.
     static std::variant<SecretSource, std::string> Open(const std::string& path);
 
-    SecretSource(SecretSource&& other) noexcept;
+    SecretSource(SecretSource&& other) noexcept
+        : m_handle(other.m_handle),
+          m_owned(other.m_owned),
+          m_error(other.m_error),
+          m_pending(other.m_pending),
+          m_pendingSize(other.m_pendingSize),
+          m_pendingNext(other.m_pendingNext) {
+        other.m_owned = false;
+        other.m_pending.fill('\0');
+        other.m_pendingSize = other.m_pendingNext = 0;
+    }
     SecretSource& operator=(SecretSource&&) = delete;
     ~SecretSource();
 
@@ -50,6 +65,11 @@ class SecretSource {
     int m_handle;
     bool m_owned;
     int m_error = 0;
+    // The UTF-8 bytes of a character read from a console that are still to
+    // be handed out, each wiped as it goes (Windows only).
+    std::array<char, 4> m_pending{};
+    std::size_t m_pendingSize = 0;
+    std::size_t m_pendingNext = 0;
 };
 
 // Whether stdin is a terminal to ask for the password on.
@@ -57,7 +77,9 @@ bool StdinIsTerminal();
 
 // Echo off on the terminal that stdin is, for as long as it lives. Its
 // settings come back at the end, when a signal ends the program meanwhile,
-// and while it is stopped (Ctrl-Z) until it continues.
+// and while it is stopped (Ctrl-Z) until it continues. On the Windows
+// console: echo comes back at the end, and on Ctrl-C, Ctrl-Break or the
+// console's closing, which end the program with STATUS_CONTROL_C_EXIT.
 class SilentTerminal {
   public:
     SilentTerminal();

@@ -124,11 +124,6 @@ std::variant<SecretSource, std::string> SecretSource::Open(const std::string& pa
     return SecretSource(fd, true);
 }
 
-SecretSource::SecretSource(SecretSource&& other) noexcept
-    : m_handle(other.m_handle), m_owned(other.m_owned), m_error(other.m_error) {
-    other.m_owned = false;
-}
-
 SecretSource::~SecretSource() {
     if (m_owned) {
         ::close(m_handle);

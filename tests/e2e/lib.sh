@@ -9,6 +9,9 @@ set -euo pipefail
 
 FERNWICK=$1
 DEVSIM=$2
+# Only for fernwick.exe: the same under Wine with its output as Wine gives it,
+# CR LF and all, the program's own streams being the scenario's.
+FERNWICK_RAW=${3:-}
 E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d)
 SIM_PID=

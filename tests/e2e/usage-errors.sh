@@ -72,9 +72,13 @@ expect_error empty-file "--password-file: $WORK/empty $END"
 run dev-null configure $MAC --password-stdin </dev/null
 expect_status dev-null 2
 expect_error dev-null "--password-stdin: stdin $END"
-run closed configure $MAC --password-stdin <&-
-expect_status closed 2
-expect_error closed "--password-stdin: cannot read stdin: it is closed"
+# Wine hands a program started with a closed descriptor a standard handle
+# that fails every read, not none: a closed stdin is seen on Linux alone.
+if [ -z "$FERNWICK_RAW" ]; then
+  run closed configure $MAC --password-stdin <&-
+  expect_status closed 2
+  expect_error closed "--password-stdin: cannot read stdin: it is closed"
+fi
 run nul configure $MAC --password-stdin <"$WORK/nul"
 expect_status nul 2
 expect_error nul "--password-stdin: the password holds a NUL byte, which cannot be typed into its field."

@@ -1,6 +1,7 @@
 // Over the real system, and only inside a private network namespace: the
 // sandbox has lo, and v0 (10.77.0.1, the default route) with its peer v1,
-// which has no address; --no-route leaves lo alone.
+// which has no address; --no-route leaves lo alone. Under Wine the same
+// interfaces, as the wineserver's namespace has them, by the IP Helper.
 #include "net/NetworkInterfaces.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "Peer.h"
-#include "net/UdpEndpoint.h"
+#include "net/PlatformEndpoint.h"
+#include "net/SocketsStartup.h"
 #include "protocol/RecordLayout.h"
 #include "support/Sandbox.h"
 
@@ -33,7 +35,10 @@ const NetworkInterface* Find(const std::vector<NetworkInterface>& interfaces,
 
 class InSandbox : public testing::Test {
   protected:
-    void SetUp() override { RequireSandbox(Sandbox::Routed); }
+    void SetUp() override {
+        RequireSandbox(Sandbox::Routed);
+        ASSERT_TRUE(StartSockets());
+    }
 };
 
 TEST_F(InSandbox, EveryInterfaceIsListedOnceWithItsStateAndAddresses) {
@@ -71,7 +76,7 @@ TEST_F(InSandbox, TiedToAnInterfaceTheEndpointBroadcastsFromItsOwnPort) {
     const NetworkInterface* v0 = Find(listing.interfaces, "v0");
     ASSERT_NE(v0, nullptr);
     Peer device(DEVICE_PORT);
-    UdpEndpoint tool;
+    PlatformEndpoint tool;
     ASSERT_TRUE(tool.Create(*v0)) << tool.LastError();
     ASSERT_EQ(tool.SetBroadcast(), 0);
     ASSERT_EQ(tool.SendTo(record, DEVICE_PORT), static_cast<int>(RECORD_SIZE));
@@ -82,18 +87,34 @@ TEST_F(InSandbox, TiedToAnInterfaceTheEndpointBroadcastsFromItsOwnPort) {
     EXPECT_EQ(sent->senderPort, tool.LocalPort());
 }
 
+#ifdef _WIN32
+// Winsock binds to the interface's address: without one there is nothing to
+// bind to. (An address the host lacks is refused by Windows; Wine binds it.)
+TEST_F(InSandbox, AnInterfaceWithoutAnAddressLeavesNoSocket) {
+    PlatformEndpoint tool;
+    EXPECT_FALSE(tool.Create(NetworkInterface{"v1", {}, true, false}));
+    EXPECT_EQ(tool.LastError(), EADDRNOTAVAIL);
+    EXPECT_EQ(tool.LocalPort(), 0);
+    EXPECT_EQ(tool.SetBroadcast(), DatagramEndpoint::ENDPOINT_ERROR);
+    EXPECT_EQ(tool.LastError(), EBADF);
+}
+#else
 TEST_F(InSandbox, AnUnknownInterfaceLeavesNoSocket) {
-    UdpEndpoint tool;
+    PlatformEndpoint tool;
     EXPECT_FALSE(tool.Create(NetworkInterface{"fw-none", {TOOL_ADDRESS}, true, false}));
     EXPECT_EQ(tool.LastError(), ENODEV);
     EXPECT_EQ(tool.LocalPort(), 0);
     EXPECT_EQ(tool.SetBroadcast(), DatagramEndpoint::ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), EBADF);
 }
+#endif
 
 class NoRoute : public testing::Test {
   protected:
-    void SetUp() override { RequireSandbox(Sandbox::NoRoute); }
+    void SetUp() override {
+        RequireSandbox(Sandbox::NoRoute);
+        ASSERT_TRUE(StartSockets());
+    }
 };
 
 TEST_F(NoRoute, NoRouteTakesTheBroadcast) {

@@ -1,63 +1,41 @@
 #include "support/Sandbox.h"
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <netinet/in.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <set>
-#include <string_view>
+
+#include "net/ErrorText.h"
+#include "net/NetworkInterfaces.h"
 
 namespace fernwick::test {
-namespace {
 
-constexpr std::string_view TOOL_INTERFACE = "v0";
-constexpr std::string_view TOOL_ADDRESS = "10.77.0.1";
-
-struct Interfaces {
-    std::set<std::string> names;
-    bool toolAddressOnV0 = false;
-};
-
-std::optional<Interfaces> ListInterfaces() {
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) {
-        return std::nullopt;
-    }
-    Interfaces found;
-    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        found.names.insert(entry->ifa_name);
-        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET ||
-            entry->ifa_name != TOOL_INTERFACE) {
-            continue;
-        }
-        char text[INET_ADDRSTRLEN];
-        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-        ::inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
-        found.toolAddressOnV0 = found.toolAddressOnV0 || text == TOOL_ADDRESS;
-    }
-    ::freeifaddrs(list);
-    return found;
-}
-
-}  // namespace
-
+// The interfaces that a socket of this process would use, from the
+// platform's listing: getifaddrs() on POSIX; on Windows the IP Helper's, which
+// under Wine reports the wineserver's interfaces, where the sockets really are.
 std::optional<std::string> WhyNotInside(Sandbox sandbox) {
-    const std::optional<Interfaces> interfaces = ListInterfaces();
-    if (!interfaces) {
-        return std::string("cannot list the network interfaces: ") + std::strerror(errno);
+    const InterfaceListing listing = fernwick::ListInterfaces();
+    if (listing.error != 0) {
+        return "cannot list the network interfaces: " + ErrorText(listing.error);
+    }
+    std::set<std::string> names;
+    bool toolAddressOnV0 = false;  // 10.77.0.1 is an address of v0
+    for (const NetworkInterface& listed : listing.interfaces) {
+        names.insert(listed.name);
+        const auto& addresses = listed.addresses;
+        toolAddressOnV0 = toolAddressOnV0 ||
+                          (listed.name == "v0" &&
+                           std::find(addresses.begin(), addresses.end(), 0x0A4D0001U) !=
+                               addresses.end());
     }
     const bool routed = sandbox == Sandbox::Routed;
     const std::set<std::string> expected =
         routed ? std::set<std::string>{"lo", "v0", "v1"} : std::set<std::string>{"lo"};
-    if (interfaces->names == expected && (!routed || interfaces->toolAddressOnV0)) {
+    if (names == expected && (!routed || toolAddressOnV0)) {
         return std::nullopt;
     }
     std::string seen;
-    for (const std::string& name : interfaces->names) {
+    for (const std::string& name : names) {
         seen += " " + name;
     }
     return std::string("not inside the private network namespace of netns-sandbox.sh") +
