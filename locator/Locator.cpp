@@ -7,6 +7,7 @@
 
 #include "dialogs/SelectionRules.h"
 #include "locator/TranscriptTexts.h"
+#include "net/HostName.h"
 #include "protocol/Classify.h"
 #include "protocol/ConfigureRequest.h"
 #include "protocol/LegacyAnnouncement.h"
@@ -39,7 +40,7 @@ void Locator::OnSearch() {
     m_window.EnableConfigure(false);
     m_strOutput = texts::SEARCH_HEADING;
     ShowTranscript();
-    MakeSearchRequest(m_target.m_record);
+    MakeSearchRequest(m_target.m_record, QueryHostName);
     SendRecord();
     StartExchange();
 }

@@ -2,14 +2,6 @@
 
 namespace fernwick {
 
-std::optional<SocketsVersion> PosixSocketsLayer::Start(SocketsVersion /*requested*/) {
-    return SOCKETS_VERSION;
-}
-
-void PosixSocketsLayer::Release() {
-    // Nothing was acquired.
-}
-
 bool StartSockets(SocketsLayer& layer) {
     const std::optional<SocketsVersion> granted = layer.Start(SOCKETS_VERSION);
     if (!granted) {
@@ -20,11 +12,6 @@ bool StartSockets(SocketsLayer& layer) {
         return false;
     }
     return true;
-}
-
-bool StartSockets() {
-    PosixSocketsLayer posix;
-    return StartSockets(posix);
 }
 
 }  // namespace fernwick

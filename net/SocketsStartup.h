@@ -29,6 +29,7 @@ class SocketsLayer {
 };
 
 // POSIX sockets need no start-up: the layer is always there and grants 1.1.
+// (Windows has WinsockSocketsLayer in net/WinsockSocketsLayer.h.)
 class PosixSocketsLayer final : public SocketsLayer {
   public:
     std::optional<SocketsVersion> Start(SocketsVersion requested) override;

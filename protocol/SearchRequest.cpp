@@ -1,7 +1,5 @@
 #include "protocol/SearchRequest.h"
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "protocol/Checksum.h"
@@ -18,10 +16,6 @@ void MakeSearchRequest(DeviceRecord& record, HostNameQuery queryHostName) {
     }
     record.set_tag(TOOL_TAG);
     StampChecksum(record);
-}
-
-void MakeSearchRequest(DeviceRecord& record) {
-    MakeSearchRequest(record, ::gethostname);
 }
 
 }  // namespace fernwick

@@ -7,6 +7,8 @@
 namespace fernwick {
 
 // The platform's host name query, in the form of gethostname(): 0 on success.
+// The protocol itself asks no system: the caller hands in the query
+// (QueryHostName of net/ in the program).
 using HostNameQuery = int (*)(char* name, std::size_t length);
 
 // Turns `record` into a search request: all zero but the local host name,
@@ -14,6 +16,5 @@ using HostNameQuery = int (*)(char* name, std::size_t length);
 // 32 characters, say) leaves the host name zero; the request is formed all
 // the same.
 void MakeSearchRequest(DeviceRecord& record, HostNameQuery queryHostName);
-void MakeSearchRequest(DeviceRecord& record);
 
 }  // namespace fernwick

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "LocatorFixture.h"
+#include "net/HostName.h"
 #include "protocol/SearchRequest.h"
 
 namespace fernwick::test {
@@ -15,7 +16,7 @@ TEST_F(LocatorTest, ASearchBroadcastsTheRequestAndShowsItsStart) {
     EXPECT_EQ(socket.Sent()[0].bytes.size(), RECORD_SIZE);
     EXPECT_EQ(socket.Sent()[0].port, DEVICE_PORT);
     DeviceRecord expected;
-    MakeSearchRequest(expected);
+    MakeSearchRequest(expected, QueryHostName);
     EXPECT_TRUE(std::equal(expected.bytes().begin(), expected.bytes().end(),
                            socket.Sent()[0].bytes.begin()));
 
@@ -140,7 +141,7 @@ TEST_F(LocatorTest, EachExchangeStartsWithoutTheLegacyDevicesOfTheLastOne) {
 
 TEST_F(LocatorTest, IgnoredDatagramsRefreshTheTranscriptWithoutATrace) {
     DeviceRecord toolRequest;
-    MakeSearchRequest(toolRequest);
+    MakeSearchRequest(toolRequest, QueryHostName);
     DeviceRecord badChecksum = Device(1);
     badChecksum.bytes()[303] ^= 0xFF;
     DeviceRecord unknownOpcode = Device(1);

@@ -47,17 +47,5 @@ TEST(SearchRequest, IsFormedWithAnEmptyHostNameWhenTheQueryFails) {
     EXPECT_TRUE(VerifyChecksum(record));
 }
 
-TEST(SearchRequest, TakesTheLocalHostName) {
-    DeviceRecord record;
-    MakeSearchRequest(record);
-    char name[256] = {};
-    ASSERT_EQ(::gethostname(name, sizeof name), 0);
-    if (std::strlen(name) <= 32) {
-        EXPECT_EQ(record.host_name(), name);
-    } else {
-        EXPECT_EQ(record.host_name(), "");
-    }
-}
-
 }  // namespace
 }  // namespace fernwick

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "net/HostName.h"
 #include "protocol/Classify.h"
 #include "protocol/ConfigureRequest.h"
 #include "protocol/Ipv4Text.h"
@@ -138,7 +139,7 @@ TEST_F(DevsimEndToEndTest, DevicesAnswerFromTheirOwnAddressesAndTakeAConfigurati
     ToolSocket tool;
     ASSERT_TRUE(tool.ready());
     DeviceRecord search;
-    MakeSearchRequest(search);
+    MakeSearchRequest(search, QueryHostName);
 
     ASSERT_TRUE(tool.Broadcast(search));
     std::map<std::string, std::string> answers;  // by MAC text

@@ -1,0 +1,11 @@
+#include <unistd.h>
+
+#include "net/HostName.h"
+
+namespace fernwick {
+
+int QueryHostName(char* name, std::size_t length) {
+    return ::gethostname(name, length);
+}
+
+}  // namespace fernwick
