@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Granted, SocketsStartupTest,
                              return param.param.name;
                          });
 
-TEST(PosixSocketsStartupTest, Starts) {
+TEST(PlatformSocketsStartupTest, StartsWithVersionOneOne) {
     EXPECT_TRUE(StartSockets());
 }
 

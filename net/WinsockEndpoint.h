@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "net/DatagramEndpoint.h"
+
+namespace fernwick {
+
+// The endpoint on Windows Sockets, which must have been started
+// (StartSockets) first: one IPv4 UDP socket, non-blocking, bound to any local
+// address and a port the system chooses. Every Winsock error is reported as
+// its errno value (ErrnoFromWinsock). Holds at most one socket; without one
+// (before Create, after a failed Create, after Close) every operation fails
+// at once with EBADF, as the POSIX endpoint does.
+class WinsockEndpoint final : public DatagramEndpoint {
+  public:
+    // The receive buffer asked for: a search answered by hundreds of devices
+    // queues their replies here between two ticks.
+    static constexpr int RECEIVE_BUFFER_BYTES = 1 << 20;
+
+    WinsockEndpoint() = default;
+    ~WinsockEndpoint() override;
+    WinsockEndpoint(const WinsockEndpoint&) = delete;
+    WinsockEndpoint& operator=(const WinsockEndpoint&) = delete;
+
+    // Opens, makes non-blocking and binds the socket (closing one already
+    // held), and asks for RECEIVE_BUFFER_BYTES of receive buffer; a smaller
+    // buffer granted is no failure. On failure no socket is left and
+    // LastError() is the error of the failed step.
+    bool Create();
+    void Close();
+
+    int SetBroadcast() override;
+    int ReceiveFrom(std::span<std::uint8_t> buffer, std::string& address,
+                    std::uint16_t& port) override;
+    int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override;
+    int LastError() const override { return m_lastError; }
+
+    // The port the system chose for the socket; 0 without a socket.
+    std::uint16_t LocalPort() const;
+    // The receive buffer the system granted, in bytes; 0 without a socket.
+    int ReceiveBufferBytes() const;
+
+  private:
+    // Keeps WSAGetLastError(), as an errno value, as the last error;
+    // ENDPOINT_ERROR for returning.
+    int Failed();
+    int NoSocket();
+    bool HasSocket() const;
+
+    // A SOCKET (UINT_PTR), kept without <winsock2.h> in this header.
+    std::uintptr_t m_socket = ~std::uintptr_t{0};
+    int m_lastError = 0;
+};
+
+}  // namespace fernwick

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine with a wineserver of its own, never on the
+# host's network: the cross build's CMAKE_CROSSCOMPILING_EMULATOR.
+#
+#   wine-sandbox.sh --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]
+#
+# Wine's sockets live in the wineserver's network namespace, not the
+# program's, and a program reaches any wineserver of the same prefix and the
+# same /tmp/.wine-$UID. So every run here
+#  - stays in the network namespace it was started in only when that is one
+#    of netns-sandbox.sh (lo alone, or lo and the veth pair v0/v1); anywhere
+#    else it makes a private one with only lo up, where nothing can be sent;
+#  - gets a mount namespace with a private tmpfs over /tmp/.wine-$UID, so its
+#    wineserver is started here, in this network namespace, and is seen by
+#    no other run;
+#  - runs on the prepared prefix DIR mounted as an overlay with its writes in
+#    that tmpfs, so that parallel runs share no registry and leave DIR as it
+#    was; DIR itself is made on first use, inside such a sandbox too;
+#  - is the first process of a private PID namespace, so the wineserver and
+#    Wine's services die with it, however it ends.
+# The Wine session is started with its output on /dev/null before the
+# program, so that Wine's background services never hold the caller's pipes.
+# The program's stdout and stderr come with CR LF turned into LF, as the
+# tests compare them, unless --raw-output. Exits with the program's status;
+# 77 (a skip) without the rights to make namespaces, or 1 with
+# FERNWICK_REQUIRE_SANDBOX set.
+set -euo pipefail
+
+prefix=
+raw=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --prefix) prefix="$2"; shift 2 ;;
+    --raw-output) raw=1; shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[ -n "$prefix" ] && [ $# -gt 0 ] || {
+  echo "usage: $0 --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]" >&2
+  exit 2
+}
+prefix=$(realpath -m "$prefix")  # Wine takes only an absolute WINEPREFIX
+
+if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
+  if ! unshare --net --mount --pid --fork --mount-proc true 2>/dev/null; then
+    if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
+      echo "FAILED: cannot create the namespaces for Wine, and FERNWICK_REQUIRE_SANDBOX is set" >&2
+      exit 1
+    fi
+    echo "SKIP: cannot create the namespaces for Wine (needs root); not running Wine" >&2
+    exit 77
+  fi
+  # From netlink, which answers for this namespace (/sys/class/net may not).
+  seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
+  net=(--net)
+  if [ "$seen" = "lo " ] || [ "$seen" = "lo v0 v1 " ]; then
+    net=()  # a sandbox already: the program's tests need its network
+  fi
+  export FERNWICK_WINE_INSIDE=1
+  exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
+    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) -- "$@"
+fi
+
+# Inside: a fresh network namespace (from --net) has lo down.
+ip link set lo up
+
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
+[ -x "$wine" ] && [ -x "$wineserver" ] || {
+  echo "wine-sandbox.sh: no wine64 (install it with scripts/install-deps.sh --windows)" >&2
+  exit 1
+}
+export WINEDEBUG=-all
+# No Mono or Gecko installer asking at prefix creation: nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+
+server_dir=/tmp/.wine-$(id -u)
+mkdir -p "$server_dir"
+mount -t tmpfs -o mode=0700 tmpfs "$server_dir"
+
+# The prepared prefix: made once, by the first run that finds none, while
+# the others wait on the lock.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+if [ ! -e "$prefix/.fernwick-ready" ]; then
+  rm -rf "$prefix"
+  if ! WINEPREFIX=$prefix "$wine" wineboot --init >"$server_dir/wineboot.log" 2>&1 </dev/null; then
+    echo "wine-sandbox.sh: cannot make the Wine prefix $prefix:" >&2
+    cat "$server_dir/wineboot.log" >&2
+    exit 1
+  fi
+  WINEPREFIX=$prefix "$wineserver" -w
+  touch "$prefix/.fernwick-ready"
+fi
+flock -u 9
+exec 9>&-
+
+mkdir "$server_dir/upper" "$server_dir/work" "$server_dir/prefix"
+mount -t overlay overlay \
+  -o "lowerdir=$prefix,upperdir=$server_dir/upper,workdir=$server_dir/work" "$server_dir/prefix"
+export WINEPREFIX=$server_dir/prefix
+
+"$wine" wineboot >/dev/null 2>&1 </dev/null
+
+status=0
+if [ "$raw" = 1 ]; then
+  "$wine" "$@" || status=$?
+else
+  # stderr through one sed back to stderr, stdout (by fd 3) through another.
+  { "$wine" "$@" 2>&1 1>&3 3>&- | sed 's/\r$//' >&2 3>&-; } 3>&1 | sed 's/\r$//' || status=$?
+fi
+exit "$status"
