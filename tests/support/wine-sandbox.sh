@@ -74,7 +74,12 @@ wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
 export WINEDEBUG=-all
 # No Mono or Gecko installer asking at prefix creation: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY
+# No display but the one a caller made for this run (tests/desktop/win32/with-xvfb.sh).
+if [ -n "${FERNWICK_WINE_DISPLAY:-}" ]; then
+  export DISPLAY=$FERNWICK_WINE_DISPLAY
+else
+  unset DISPLAY
+fi
 
 server_dir=/tmp/.wine-$(id -u)
 mkdir -p "$server_dir"

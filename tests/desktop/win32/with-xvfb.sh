@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs COMMAND with an X display of its own for Wine's windows: a private
+# Xvfb, listening on no TCP port, gone when COMMAND ends.
+#
+#   with-xvfb.sh COMMAND [ARG...]
+#
+# Only inside a private network namespace (netns-sandbox.sh), where the X
+# server's socket is seen by nothing else. wine-sandbox.sh hands the display
+# to Wine through FERNWICK_WINE_DISPLAY; COMMAND also finds it in DISPLAY.
+set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
+
+seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
+if [ "$seen" != "lo " ] && [ "$seen" != "lo v0 v1 " ]; then
+  echo "with-xvfb.sh: not inside a private network namespace (sees: $seen); run it through netns-sandbox.sh" >&2
+  exit 1
+fi
+command -v Xvfb >/dev/null || { echo "with-xvfb.sh: needs Xvfb (Debian package xvfb)" >&2; exit 1; }
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "with-xvfb.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+export FERNWICK_WINE_DISPLAY=$DISPLAY
+status=0
+"$@" || status=$?
+exit "$status"
