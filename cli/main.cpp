@@ -1,48 +1,6 @@
-// fernwick: the locator's search and configuration on the command line.
-#include <cstring>
-#include <iostream>
-
-#include "cli/CommandLine.h"
-#include "cli/Commands.h"
-#include "cli/PasswordInput.h"
-#include "cli/TickClock.h"
-#include "net/SocketsStartup.h"
-#include "net/UdpEndpoint.h"
-#include "res/ProgramTexts.h"
-
-namespace fernwick {
-namespace {
-
-int Run(int argc, const char* const argv[]) {
-    const CommandLine command = ParseCommandLine(argc, argv, std::cout, std::cerr);
-    if (const auto* status = std::get_if<ExitStatus>(&command)) {
-        return *status;
-    }
-    if (!StartSockets()) {
-        std::cerr << IDP_SOCKETS_INIT_FAILED << '\n';
-        return EXIT_USAGE;
-    }
-    UdpEndpoint socket;
-    if (!socket.Create()) {
-        // As on the desktop, the exchange runs all the same and finds nothing.
-        std::cerr << "The UDP socket cannot be opened: " << std::strerror(socket.LastError())
-                  << "; no device can answer.\n";
-    }
-    TickClock clock;
-    const TickPace pace = [&clock] { clock.Wait(); };
-    if (const auto* search = std::get_if<SearchCommand>(&command)) {
-        return RunSearch(socket, pace, search->json, std::cout);
-    }
-    const auto& configure = std::get<ConfigureCommand>(command);
-    return RunConfigure(
-        socket, pace, configure.mac, configure.inputs,
-        [&configure] { return ReadPassword(configure.password, std::cin, PromptForPassword); },
-        std::cout, std::cerr);
-}
-
-}  // namespace
-}  // namespace fernwick
+// fernwick on POSIX: the arguments arrive as the terminal's UTF-8.
+#include "cli/Program.h"
 
 int main(int argc, char* argv[]) {
-    return fernwick::Run(argc, argv);
+    return fernwick::RunProgram(argc, argv);
 }

@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Installs what building and testing Fernwick Locator needs on Debian 12.
 # Packages already present are skipped; runs as root (or through sudo).
+#
+#   install-deps.sh [--windows]
+#
+# --windows adds the Windows build: the MinGW-w64 cross compiler (its -posix
+# threads variant) and Wine to run its tests, about 230 MB to download.
 set -euo pipefail
+
+windows=0
+case "${1:-}" in
+  --windows) windows=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
+esac
 
 packages=(
   cmake g++ make pkg-config
@@ -14,6 +26,9 @@ packages=(
   time strace
   xvfb xauth
 )
+if [ "$windows" = 1 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

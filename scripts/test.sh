@@ -3,7 +3,10 @@
 # skips fuzzing) and one search under valgrind, then builds everything under
 # AddressSanitizer and UndefinedBehaviorSanitizer with warnings as errors and
 # runs every test. Socket tests run in private network namespaces and need
-# root; without it they are reported as skipped.
+# root; without it they are reported as skipped. Then, where the MinGW-w64
+# toolchain is installed (scripts/install-deps.sh --windows), the same for the
+# Windows executables, under Wine, against this build's fernwick-devsim;
+# FERNWICK_REQUIRE_WINDOWS (CI) makes a missing toolchain an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +21,15 @@ bash scripts/valgrind-search.sh || [ $? = 77 ]
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
 ctest --preset dev
+
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  if [ -n "${FERNWICK_REQUIRE_WINDOWS:-}" ]; then
+    echo "test.sh: no MinGW-w64 toolchain, and FERNWICK_REQUIRE_WINDOWS is set" >&2
+    exit 1
+  fi
+  echo "test.sh: no MinGW-w64 toolchain, the Windows build is left out (scripts/install-deps.sh --windows adds it)"
+  exit 0
+fi
+cmake --preset win32
+cmake --build --preset win32 -j "$(nproc)"
+ctest --preset win32

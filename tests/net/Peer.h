@@ -8,9 +8,16 @@
 
 namespace fernwick::test {
 
+#ifdef _WIN32
+using PeerSocket = std::uintptr_t;  // a Winsock SOCKET
+#else
+using PeerSocket = int;
+#endif
+
 // The far side of the endpoint, as a device sees it: a plain UDP socket bound
 // to `port` on any address, allowed to broadcast, that tells the destination
-// address of what it receives. Failures throw std::system_error.
+// address of what it receives. Failures throw std::system_error. On
+// PosixPeer.cpp or WinsockPeer.cpp, as the endpoint it talks to.
 class Peer {
   public:
     struct Datagram {
@@ -34,7 +41,7 @@ class Peer {
     bool Pending() const;
 
   private:
-    int m_socket = -1;
+    PeerSocket m_socket;
 };
 
 }  // namespace fernwick::test

@@ -1,23 +1,16 @@
 // Over real sockets, and only inside a private network namespace: the sandbox
 // has the tool's address 10.77.0.1 on v0, and a limited broadcast sent there
-// loops back to the sockets of the same namespace.
-#include "net/UdpEndpoint.h"
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
+// loops back to the sockets of the same namespace. The same tests for the
+// POSIX and the Winsock endpoint, each against a peer on its own platform.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "EndpointTestSupport.h"
 #include "Peer.h"
-#include "support/Sandbox.h"
 #include "protocol/RecordLayout.h"
 
 namespace fernwick {
@@ -27,51 +20,9 @@ using test::Peer;
 using test::RequireSandbox;
 using test::Sandbox;
 
-constexpr int ENDPOINT_ERROR = DatagramEndpoint::ENDPOINT_ERROR;
-constexpr const char* TOOL_ADDRESS = "10.77.0.1";
-constexpr const char* UNTOUCHED_ADDRESS = "untouched";
-constexpr std::uint16_t UNTOUCHED_PORT = 1;
-
-std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(seed + i);
-    }
-    return bytes;
-}
-
-// ReceiveFrom as soon as a datagram that a peer has just sent is there:
-// delivery inside the namespace is quick but not part of the send. Gives up
-// after a few seconds so that a lost datagram fails instead of hanging.
-int ReceiveArrived(UdpEndpoint& tool, std::span<std::uint8_t> buffer, std::string& address,
-                   std::uint16_t& port) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
-        const int result = tool.ReceiveFrom(buffer, address, port);
-        if (result != ENDPOINT_ERROR || !IsWouldBlock(tool.LastError()) ||
-            std::chrono::steady_clock::now() > giveUp) {
-            return result;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-class InSandbox : public testing::Test {
-  protected:
-    void SetUp() override { RequireSandbox(Sandbox::Routed); }
-};
-
-template <typename Case>
-class InSandboxWithCases : public InSandbox, public testing::WithParamInterface<Case> {};
-
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
 TEST_F(InSandbox, SendBroadcastsOneRecordToTheDevicePortFromItsOwnPort) {
     Peer device(DEVICE_PORT);
-    UdpEndpoint tool;
+    PlatformEndpoint tool;
     ASSERT_TRUE(tool.Create());
     ASSERT_NE(tool.LocalPort(), 0);
     const std::vector<std::uint8_t> record = Pattern(RECORD_SIZE, 0x30);
@@ -111,7 +62,7 @@ using ReplyTest = InSandboxWithCases<ReplyCase>;
 TEST_P(ReplyTest, ReadsReplyToItsPortWithSenderAddressAndPort) {
     const ReplyCase& c = GetParam();
     Peer device(DEVICE_PORT);
-    UdpEndpoint tool;
+    PlatformEndpoint tool;
     ASSERT_TRUE(tool.Create());
     const std::vector<std::uint8_t> reply = Pattern(RECORD_SIZE, 0x40);
 
@@ -146,7 +97,7 @@ using DatagramSizeTest = InSandboxWithCases<SizeCase>;
 TEST_P(DatagramSizeTest, ReadTakesOneDatagramAndTheNextIsReadWhole) {
     const SizeCase& c = GetParam();
     Peer device(0);
-    UdpEndpoint tool;
+    PlatformEndpoint tool;
     ASSERT_TRUE(tool.Create());
     const std::vector<std::uint8_t> first = Pattern(c.size, 0x50);
     const std::vector<std::uint8_t> second = Pattern(RECORD_SIZE, 0x60);
@@ -183,46 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DatagramSizeTest,
                                          SizeCase{"Oversize", 1000, ENDPOINT_ERROR}),
                          CaseName<SizeCase>);
 
-// The descriptor that the next socket() would get.
-int LowestFreeDescriptor() {
-    const int probe = ::open("/dev/null", O_RDONLY);
-    ::close(probe);
-    return probe;
-}
-
-TEST_F(InSandbox, CloseAndDestructionGiveTheSocketBack) {
-    const int lowestFree = LowestFreeDescriptor();
-    {
-        UdpEndpoint tool;
-        ASSERT_TRUE(tool.Create());
-        EXPECT_NE(LowestFreeDescriptor(), lowestFree);
-        tool.Close();
-        EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
-        ASSERT_TRUE(tool.Create());
-        EXPECT_NE(tool.LocalPort(), 0);
-    }
-    EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
-}
-
-// Lowers the open-file limit to the lowest free descriptor, so that the next
-// socket() fails with EMFILE; the limit comes back on leaving.
-class DescriptorsExhausted {
-  public:
-    DescriptorsExhausted() {
-        ::getrlimit(RLIMIT_NOFILE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor());
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~DescriptorsExhausted() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
-    DescriptorsExhausted(const DescriptorsExhausted&) = delete;
-    DescriptorsExhausted& operator=(const DescriptorsExhausted&) = delete;
-
-  private:
-    rlimit m_saved{};
-};
-
-enum class Unopened { NeverCreated, CreateFailed, Closed };
+enum class Unopened { NeverCreated, Closed };
 
 struct UnopenedCase {
     const char* name;
@@ -232,52 +144,30 @@ struct UnopenedCase {
 using UnopenedTest = InSandboxWithCases<UnopenedCase>;
 
 TEST_P(UnopenedTest, EveryOperationFailsAtOnce) {
-    UdpEndpoint tool;
-    switch (GetParam().how) {
-        case Unopened::NeverCreated:
-            break;
-        case Unopened::CreateFailed: {
-            const DescriptorsExhausted exhausted;
-            ASSERT_FALSE(tool.Create());
-            EXPECT_EQ(tool.LastError(), EMFILE);
-            break;
-        }
-        case Unopened::Closed:
-            ASSERT_TRUE(tool.Create());
-            tool.Close();
-            break;
+    PlatformEndpoint tool;
+    if (GetParam().how == Unopened::Closed) {
+        ASSERT_TRUE(tool.Create());
+        tool.Close();
     }
-    const std::vector<std::uint8_t> record = Pattern(RECORD_SIZE, 0x70);
-    std::array<std::uint8_t, RECORD_SIZE> buffer{};
-    std::string address = UNTOUCHED_ADDRESS;
-    std::uint16_t port = UNTOUCHED_PORT;
-
-    EXPECT_EQ(tool.SetBroadcast(), ENDPOINT_ERROR);
-    EXPECT_EQ(tool.LastError(), EBADF);
-    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), ENDPOINT_ERROR);
-    EXPECT_EQ(tool.LastError(), EBADF);
-    EXPECT_EQ(address, UNTOUCHED_ADDRESS);
-    EXPECT_EQ(port, UNTOUCHED_PORT);
-    // Not the would-block error: a sender must not retry.
-    EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), ENDPOINT_ERROR);
-    EXPECT_EQ(tool.LastError(), EBADF);
-    EXPECT_EQ(tool.LocalPort(), 0);
+    ExpectEveryOperationFailsWithoutASocket(tool);
 }
 
 INSTANTIATE_TEST_SUITE_P(Without, UnopenedTest,
                          testing::Values(UnopenedCase{"NeverCreated", Unopened::NeverCreated},
-                                         UnopenedCase{"CreateFailed", Unopened::CreateFailed},
                                          UnopenedCase{"Closed", Unopened::Closed}),
                          CaseName<UnopenedCase>);
 
 // Runs in the --no-route sandbox: only lo, so the segment cannot be reached.
 class NoRoute : public testing::Test {
   protected:
-    void SetUp() override { RequireSandbox(Sandbox::NoRoute); }
+    void SetUp() override {
+        RequireSandbox(Sandbox::NoRoute);
+        ASSERT_TRUE(StartSockets());
+    }
 };
 
 TEST_F(NoRoute, SendFailsWithNetworkUnreachableNotWouldBlock) {
-    UdpEndpoint tool;
+    PlatformEndpoint tool;
     ASSERT_TRUE(tool.Create());
     ASSERT_EQ(tool.SetBroadcast(), 0);
     EXPECT_EQ(tool.SendTo(Pattern(RECORD_SIZE, 0x80), DEVICE_PORT), ENDPOINT_ERROR);

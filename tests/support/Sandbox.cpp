@@ -1,54 +1,17 @@
 #include "support/Sandbox.h"
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <netinet/in.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <set>
-#include <string_view>
+
+#include "support/SandboxInterfaces.h"
 
 namespace fernwick::test {
-namespace {
-
-constexpr std::string_view TOOL_INTERFACE = "v0";
-constexpr std::string_view TOOL_ADDRESS = "10.77.0.1";
-
-struct Interfaces {
-    std::set<std::string> names;
-    bool toolAddressOnV0 = false;
-};
-
-std::optional<Interfaces> ListInterfaces() {
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) {
-        return std::nullopt;
-    }
-    Interfaces found;
-    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        found.names.insert(entry->ifa_name);
-        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET ||
-            entry->ifa_name != TOOL_INTERFACE) {
-            continue;
-        }
-        char text[INET_ADDRSTRLEN];
-        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-        ::inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
-        found.toolAddressOnV0 = found.toolAddressOnV0 || text == TOOL_ADDRESS;
-    }
-    ::freeifaddrs(list);
-    return found;
-}
-
-}  // namespace
 
 std::optional<std::string> WhyNotInside(Sandbox sandbox) {
-    const std::optional<Interfaces> interfaces = ListInterfaces();
+    std::string error;
+    const std::optional<Interfaces> interfaces = ListInterfaces(error);
     if (!interfaces) {
-        return std::string("cannot list the network interfaces: ") + std::strerror(errno);
+        return "cannot list the network interfaces: " + error;
     }
     const bool routed = sandbox == Sandbox::Routed;
     const std::set<std::string> expected =

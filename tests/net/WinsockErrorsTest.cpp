@@ -1,0 +1,36 @@
+#include "net/WinsockErrors.h"
+
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "net/DatagramEndpoint.h"
+
+namespace fernwick {
+namespace {
+
+struct ErrorCase {
+    int wsa;
+    int posix;
+};
+
+TEST(WinsockErrors, TheExchangesSeeErrnoValues) {
+    for (const ErrorCase c : {ErrorCase{WSAEWOULDBLOCK, EWOULDBLOCK}, {WSAEMSGSIZE, EMSGSIZE},
+                              {WSAENETUNREACH, ENETUNREACH}, {WSAEACCES, EACCES},
+                              {WSAEHOSTUNREACH, EHOSTUNREACH}, {WSAEMFILE, EMFILE},
+                              {WSAECONNRESET, ECONNRESET}, {WSAENOBUFS, ENOBUFS}}) {
+        EXPECT_EQ(ErrnoFromWinsock(c.wsa), c.posix) << c.wsa;
+    }
+    EXPECT_TRUE(IsWouldBlock(ErrnoFromWinsock(WSAEWOULDBLOCK)));
+}
+
+TEST(WinsockErrors, ACodeWithoutAnErrnoStaysAsItIs) {
+    EXPECT_EQ(ErrnoFromWinsock(WSANOTINITIALISED), WSANOTINITIALISED);
+    EXPECT_EQ(ErrnoFromWinsock(WSAHOST_NOT_FOUND), WSAHOST_NOT_FOUND);
+    EXPECT_FALSE(IsWouldBlock(ErrnoFromWinsock(WSANOTINITIALISED)));
+}
+
+}  // namespace
+}  // namespace fernwick
