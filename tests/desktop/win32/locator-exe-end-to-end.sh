@@ -18,7 +18,7 @@ work=$(mktemp -d)
 setpriv --pdeathsig KILL -- "$devsim" --config "$devices" --ready-file "$work/ready" \
   --state-file "$work/state.json" >/dev/null 2>"$work/devsim.log" &
 simulator=$!
-trap 'kill "$simulator" 2>/dev/null; wait "$simulator" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$simulator" 2>/dev/null || true; wait "$simulator" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 200); do
   [ -e "$work/ready" ] && break
   kill -0 "$simulator" 2>/dev/null || { cat "$work/devsim.log" >&2; exit 1; }
@@ -27,7 +27,7 @@ done
 [ -e "$work/ready" ] || { echo "fernwick-devsim not ready" >&2; exit 1; }
 
 "${run[@]}" "$driver" "$locator"
-kill "$simulator"
+kill "$simulator" || true
 wait "$simulator" 2>/dev/null || true
 grep -qF '"location": "Halle Süd"' "$work/state.json" || {
   echo "the device did not take the location typed into the configuration dialog" >&2
