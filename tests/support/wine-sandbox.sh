@@ -3,6 +3,11 @@
 # host's network: the cross build's CMAKE_CROSSCOMPILING_EMULATOR.
 #
 #   wine-sandbox.sh --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]
+#   wine-sandbox.sh --prefix DIR --host-command [--] COMMAND [ARG...]
+#
+# --host-command runs a Linux COMMAND in that sandbox instead, with the Wine
+# session started and FERNWICK_WINE naming the wine loader, so that it can
+# start several Windows programs under the one wineserver (a measurement).
 #
 # Wine's sockets live in the wineserver's network namespace, not the
 # program's, and a program reaches any wineserver of the same prefix and the
@@ -28,10 +33,12 @@ set -euo pipefail
 
 prefix=
 raw=0
+host=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix) prefix="$2"; shift 2 ;;
     --raw-output) raw=1; shift ;;
+    --host-command) host=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -59,7 +66,8 @@ if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
   fi
   export FERNWICK_WINE_INSIDE=1
   exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
-    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) -- "$@"
+    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) \
+    $([ "$host" = 1 ] && echo --host-command) -- "$@"
 fi
 
 # Inside: a fresh network namespace (from --net) has lo down.
@@ -111,7 +119,9 @@ export WINEPREFIX=$server_dir/prefix
 "$wine" wineboot >/dev/null 2>&1 </dev/null
 
 status=0
-if [ "$raw" = 1 ]; then
+if [ "$host" = 1 ]; then
+  FERNWICK_WINE=$wine "$@" || status=$?
+elif [ "$raw" = 1 ]; then
   "$wine" "$@" || status=$?
 else
   # stderr through one sed back to stderr, stdout (by fd 3) through another.
