@@ -4,8 +4,8 @@
 // a record's 304 bytes to 255.255.255.255:9999; then it ends. The reference
 // for fernwick-locator.exe, which broadcasts its search in the same place of
 // its opening. Measured by scripts/measure-win32.sh, inside its sandbox only.
-#include <winsock2.h>
 #include <windows.h>
+#include <winsock2.h>
 
 #include <array>
 #include <cstddef>
@@ -46,15 +46,15 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
 
 // DLGTEMPLATE, then menu, class, caption, font; one DLGITEMTEMPLATE after it.
 struct alignas(4) Template {
-    DLGTEMPLATE dialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 1, 0, 0,
-                       100, 40};
+    DLGTEMPLATE dialog{
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 1, 0, 0, 100, 40};
     WORD menu = 0;
     WORD windowClass = 0;
     wchar_t caption[8] = L"Minimal";
     WORD points = 8;
     wchar_t font[14] = L"MS Sans Serif";
-    alignas(4) DLGITEMTEMPLATE button{WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 0, 25, 12, 50, 14,
-                                      IDOK};
+    alignas(4) DLGITEMTEMPLATE button{
+        WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 0, 25, 12, 50, 14, IDOK};
     wchar_t buttonClass[7] = L"BUTTON";
     wchar_t buttonText[3] = L"OK";
     WORD creationData = 0;

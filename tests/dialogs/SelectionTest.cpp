@@ -129,10 +129,10 @@ TEST(ChoiceOfTypedText, TheItemItNamesOrTheOnlyOneItBegins) {
     const std::vector<std::string> items = {"00:1A:2B:00:00:02 - Lab - FW",
                                             "00:1A:2B:00:00:09 - Hall \xC4 - FW"};
     const Typed cases[] = {
-        {"00:1a:2b:00:00:09 - hall \xE4 - fw", 1},  // a whole text, any case
+        {"00:1a:2b:00:00:09 - hall \xE4 - fw", 1},   // a whole text, any case
         {" \t00:1A:2B:00:00:02 - Lab - FW\xA0", 0},  // blanks around it
-        {"00:1a:2b:00:00:02", 0},                     // the beginning of one text only
-        {"00:1A:2B:00:00:0", -1},                     // the beginning of both
+        {"00:1a:2b:00:00:02", 0},                    // the beginning of one text only
+        {"00:1A:2B:00:00:0", -1},                    // the beginning of both
         {"Lab", -1},
         {"", -1},
         {"   ", -1},

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
+#include "desktop/templates/Templates.h"
 #include "dialogs/ConfigBinding.h"
 
 namespace fernwick {

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
+#include "desktop/templates/Templates.h"
 #include "dialogs/TypedChoice.h"
 
 namespace fernwick {

@@ -87,7 +87,8 @@ ControlClass ControlClassOf(const ControlTemplate& control) {
     }
     switch (control.kind) {
         case ControlKind::PUSH_BUTTON:
-            return {WC_BUTTONW, style | D(Has(s, DEFAULT_BUTTON) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
+            return {WC_BUTTONW,
+                    style | D(Has(s, DEFAULT_BUTTON) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
         case ControlKind::CHECK_BOX:
             return {WC_BUTTONW, style | D(BS_AUTOCHECKBOX)};
         case ControlKind::STATIC_TEXT:

@@ -12,8 +12,9 @@ void PaintMinimisedIcon(HWND window, HICON icon) {
     SendMessageW(window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     RECT client;
     GetClientRect(window, &client);
-    const POINT origin = CentredIconOrigin(client.right - client.left, client.bottom - client.top,
-                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const POINT origin =
+        CentredIconOrigin(client.right - client.left, client.bottom - client.top,
+                          GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
     DrawIcon(dc, origin.x, origin.y, icon);
     EndPaint(window, &paint);
 }

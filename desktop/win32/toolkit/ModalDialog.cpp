@@ -11,9 +11,9 @@ namespace {
 // bar among them) exist once registered, before the first template uses them.
 void RegisterCommonControls() {
     static const bool registered = [] {
-        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
-                                     ICC_STANDARD_CLASSES | ICC_INTERNET_CLASSES |
-                                         ICC_PROGRESS_CLASS};
+        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
+                                                                       ICC_INTERNET_CLASSES |
+                                                                       ICC_PROGRESS_CLASS};
         return InitCommonControlsEx(&classes) != FALSE;
     }();
     (void)registered;  // without them the dialog fails to open, and DoModal says so

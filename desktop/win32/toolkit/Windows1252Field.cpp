@@ -32,8 +32,8 @@ bool ClipboardFits(HWND edit) {
     return fits;
 }
 
-LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                           UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                           DWORD_PTR /*data*/) {
     switch (message) {
         case WM_CHAR:
             if (!HasByte(static_cast<wchar_t>(wParam))) {

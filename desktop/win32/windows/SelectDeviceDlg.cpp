@@ -18,9 +18,9 @@ BOOL CSelectDeviceDlg::OnInitDialog() {
         AcceptOnlyWindows1252(parts.hwndItem);
     }
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        const LRESULT position = SendMessageW(m_cbDevices, CB_ADDSTRING, 0,
-                                              reinterpret_cast<LPARAM>(
-                                                  Windows1252ToWide(m_labels[i]).c_str()));
+        const LRESULT position =
+            SendMessageW(m_cbDevices, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(Windows1252ToWide(m_labels[i]).c_str()));
         SendMessageW(m_cbDevices, CB_SETITEMDATA, static_cast<WPARAM>(position),
                      static_cast<LPARAM>(i));
     }
@@ -36,8 +36,8 @@ void CSelectDeviceDlg::OnOK() {
         SendMessageW(m_cbDevices, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
         return;
     }
-    m_nSelected =
-        static_cast<std::size_t>(SendMessageW(m_cbDevices, CB_GETITEMDATA, static_cast<WPARAM>(position), 0));
+    m_nSelected = static_cast<std::size_t>(
+        SendMessageW(m_cbDevices, CB_GETITEMDATA, static_cast<WPARAM>(position), 0));
     ModalDialog::OnOK();
 }
 
@@ -52,8 +52,7 @@ int CSelectDeviceDlg::ChosenPosition() const {
         std::wstring text(
             static_cast<std::size_t>(SendMessageW(m_cbDevices, CB_GETLBTEXTLEN, position, 0)),
             L'\0');
-        SendMessageW(m_cbDevices, CB_GETLBTEXT, position,
-                     reinterpret_cast<LPARAM>(text.data()));
+        SendMessageW(m_cbDevices, CB_GETLBTEXT, position, reinterpret_cast<LPARAM>(text.data()));
         // The items are the Windows-1252 labels, so every one converts.
         items.push_back(WideToWindows1252(text.c_str()).value_or(""));
     }

@@ -48,7 +48,8 @@ bool Checked(HWND dialog, int id) {
 bool AllSelected(HWND field) {
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(field));
 }
 
@@ -108,7 +109,9 @@ TEST_F(ConfigDlgTest, FieldsTakeWhatTheirLimitsStylesAndTheCodePageLetThrough) {
         {IDC_HTTP_PORT, L"8a0-8 ", "808"},
         {IDC_MODBUS_PORT, L"1502", "1502"},
         // No Windows-1252 byte, no entry: a CJK letter, a surrogate pair.
-        {IDC_LOCATION, L"K\u00E4\u4E2Ds\u20ACe\U0001F600", "K\xE4s\x80" "e"},
+        {IDC_LOCATION, L"K\u00E4\u4E2Ds\u20ACe\U0001F600",
+         "K\xE4s\x80"
+         "e"},
         {IDC_NETBIOS_NAME, L"\u00E4\u00FF\u0161", "\xC4\x9F\x8A"},  // their capitals
     };
     steps.On(CONFIGURATION, [&](HWND d) {
@@ -168,7 +171,8 @@ TEST_F(ConfigDlgTest, EachFailedOkShowsOneMessageInDataExchangeOrder) {
             messages.push_back(test::MessageText(box));
             captions.push_back(test::TextOf(box));
             bool icon = false;
-            for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            for (HWND child = GetWindow(box, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
                 icon = icon || SendMessageW(child, STM_GETICON, 0, 0) ==
                                    reinterpret_cast<LRESULT>(LoadIconA(nullptr, IDI_EXCLAMATION));
             }

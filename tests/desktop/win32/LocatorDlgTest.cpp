@@ -56,7 +56,9 @@ class LocatorDlgTest : public testing::Test {
     static std::string Shown(HWND w) { return test::Read(w, IDC_OUTPUT); }
     static std::string Caption(HWND w, int id) { return test::Read(w, id); }
     static bool Enabled(HWND w, int id) { return IsWindowEnabled(GetDlgItem(w, id)) != FALSE; }
-    static LRESULT Progress(HWND w) { return SendDlgItemMessageW(w, IDC_PROGRESS, PBM_GETPOS, 0, 0); }
+    static LRESULT Progress(HWND w) {
+        return SendDlgItemMessageW(w, IDC_PROGRESS, PBM_GETPOS, 0, 0);
+    }
 
     test::ScriptedEndpoint socket;
     CLocatorDlg window{socket};
@@ -96,10 +98,12 @@ TEST_F(LocatorDlgTest, OpensWithASearchUnderWayTheAboutEntryAndTheFocusOnExit) {
 
         // Both icons are the program's own.
         ASSERT_NE(window.Icon(), nullptr);
-        EXPECT_EQ(SendMessageW(w, WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(window.Icon()));
+        EXPECT_EQ(SendMessageW(w, WM_GETICON, ICON_BIG, 0),
+                  reinterpret_cast<LRESULT>(window.Icon()));
         EXPECT_EQ(SendMessageW(w, WM_GETICON, ICON_SMALL, 0),
                   reinterpret_cast<LRESULT>(window.Icon()));
-        EXPECT_EQ(SendMessageW(w, WM_QUERYDRAGICON, 0, 0), reinterpret_cast<LRESULT>(window.Icon()));
+        EXPECT_EQ(SendMessageW(w, WM_QUERYDRAGICON, 0, 0),
+                  reinterpret_cast<LRESULT>(window.Icon()));
         Click(w, IDOK);
     });
     EXPECT_EQ(Run(steps), IDOK);
@@ -125,7 +129,8 @@ TEST_F(LocatorDlgTest, TheSearchCompletesOnTheFiftiethTickAndWhatWasTypedIsGone)
         EXPECT_FALSE(Enabled(w, IDC_CONFIGURE));
         Tick(w);
 
-        EXPECT_EQ(Shown(w), HEADING + block + test::SearchBlock("10.77.1.2", "00:1A:2B:00:00:02", "Lab") +
+        EXPECT_EQ(Shown(w), HEADING + block +
+                                test::SearchBlock("10.77.1.2", "00:1A:2B:00:00:02", "Lab") +
                                 "Search completed, 2 devices found.\r\n");
         EXPECT_EQ(Progress(w), 100);
         EXPECT_FALSE(window.Exchanges().Running());
@@ -185,7 +190,8 @@ TEST_F(LocatorDlgTest, OneDeviceGoesStraightToTheConfigurationDialogAndOkSendsIt
         StampChecksum(echo);
         Answer(echo, "10.77.1.1");
         Tick(w);
-        EXPECT_TRUE(Shown(w).ends_with("    << OK: Device succesfully configured>>\r\n\r\nDone.\r\n"));
+        EXPECT_TRUE(
+            Shown(w).ends_with("    << OK: Device succesfully configured>>\r\n\r\nDone.\r\n"));
         EXPECT_EQ(Progress(w), 100);
         EXPECT_TRUE(Enabled(w, IDC_SEARCH));
         EXPECT_FALSE(Enabled(w, IDC_CONFIGURE));  // the list was emptied
@@ -195,7 +201,8 @@ TEST_F(LocatorDlgTest, OneDeviceGoesStraightToTheConfigurationDialogAndOkSendsIt
         location = test::Read(config, IDC_LOCATION);
         test::SetControlText(config, IDC_USERNAME, L"admin");
         test::SetControlText(config, IDC_PASSWORD, L"hall-a");
-        SendDlgItemMessageW(config, IDC_IP_ADDRESS, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 11));
+        SendDlgItemMessageW(config, IDC_IP_ADDRESS, IPM_SETADDRESS, 0,
+                            MAKEIPADDRESS(192, 168, 1, 11));
         Click(config, IDOK);
     });
     Run(steps);
@@ -224,7 +231,8 @@ TEST_F(LocatorDlgTest, TwoDevicesAreChosenFromTheSortedLabelsByTheirItemData) {
         });
         steps.On(test::SELECT_DEVICE, [&](HWND select) {
             const HWND list = GetDlgItem(select, IDC_DEVICE_LIST);
-            for (WPARAM i = 0; i < static_cast<WPARAM>(SendMessageW(list, CB_GETCOUNT, 0, 0)); ++i) {
+            for (WPARAM i = 0; i < static_cast<WPARAM>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+                 ++i) {
                 wchar_t text[128] = {};
                 SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
                 listed.emplace_back(text, text + wcslen(text));
@@ -240,8 +248,9 @@ TEST_F(LocatorDlgTest, TwoDevicesAreChosenFromTheSortedLabelsByTheirItemData) {
         INT_PTR result = 0;
         EXPECT_TRUE(steps.Run([&] { result = main.DoModal(); }));
 
-        EXPECT_EQ(listed, (std::vector<std::string>{"00:1A:2B:00:00:02 - Lab - Fernwick 198 gateway",
-                                                    "00:1A:2B:00:00:09 - Hall A - Fernwick 198 gateway"}));
+        EXPECT_EQ(listed,
+                  (std::vector<std::string>{"00:1A:2B:00:00:02 - Lab - Fernwick 198 gateway",
+                                            "00:1A:2B:00:00:09 - Hall A - Fernwick 198 gateway"}));
         EXPECT_EQ(preselected, 0);
         EXPECT_EQ(configured, c.configured) << c.position;
     }
@@ -333,9 +342,9 @@ TEST_F(LocatorDlgTest, ASearchGoesOnBehindTheAboutBoxAndCompletesThere) {
     });
     Run(steps);
     EXPECT_TRUE(aboutIcon);
-    EXPECT_EQ(aboutTexts, (std::vector<std::string>{"Fernwick Locator v4.0.2",
-                                                    "Copyright (C) 2026 Fernwick Devices\nwww.fernwick.example",
-                                                    "OK"}));
+    EXPECT_EQ(aboutTexts, (std::vector<std::string>{
+                              "Fernwick Locator v4.0.2",
+                              "Copyright (C) 2026 Fernwick Devices\nwww.fernwick.example", "OK"}));
 }
 
 struct Closing {

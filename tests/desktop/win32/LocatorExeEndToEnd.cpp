@@ -1,6 +1,7 @@
-// fernwick-locator.exe as a user runs it, against fernwick-devsim's example
-// devices in the same sandbox: this program starts it and works its windows
-// from outside, by messages, as a user would with the mouse.
+// fernwick-locator.exe as a user runs it, against fernwick-devsim's
+// end-to-end devices (tests/e2e/devices.json) in the same sandbox: this
+// program starts it and works its windows from outside, by messages, as a
+// user would with the mouse.
 //
 //   fernwick_win32_exe_e2e LOCATOR_EXE
 //
@@ -37,8 +38,9 @@ TEST(LocatorExe, SearchesListsConfiguresAndReportsAgainstTheSimulatedDevices) {
 
     const HWND main = remote::WaitForDialog(L"Fernwick Locator 4.0.2");
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(remote::WaitForText(main, IDC_OUTPUT, L"Searching for remote devices, please wait.\r\n"));
-    ASSERT_TRUE(remote::WaitForText(main, IDC_OUTPUT, L"Search completed, 3 devices found.\r\n"))
+    EXPECT_TRUE(
+        remote::WaitForText(main, IDC_OUTPUT, L"Searching for remote devices, please wait.\r\n"));
+    ASSERT_TRUE(remote::WaitForText(main, IDC_OUTPUT, L"Search completed, 4 devices found.\r\n"))
         << Shown(main);
     const std::wstring found = remote::ControlText(main, IDC_OUTPUT);
     EXPECT_NE(found.find(L"10.77.1.1 ---> Fernwick 198 Modbus gateway\r\n    Location: Hall A\r\n"

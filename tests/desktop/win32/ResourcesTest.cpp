@@ -56,7 +56,8 @@ TEST(Resources, TheVersionIsFourZeroTwoZeroAndNamesWhatTheAboutBoxShows) {
     EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
     EXPECT_EQ(version.Value(L"FileVersion"), L"4, 0, 2, 0");
     EXPECT_EQ(version.Value(L"ProductVersion"), L"4, 0, 2, 0");
-    for (const wchar_t* empty : {L"Comments", L"LegalTrademarks", L"PrivateBuild", L"SpecialBuild"}) {
+    for (const wchar_t* empty :
+         {L"Comments", L"LegalTrademarks", L"PrivateBuild", L"SpecialBuild"}) {
         EXPECT_EQ(version.Value(empty), L"") << empty;
     }
     // "Fernwick Locator v4.0.2" and the notice's first line.
@@ -70,9 +71,8 @@ TEST(Resources, TheVersionIsFourZeroTwoZeroAndNamesWhatTheAboutBoxShows) {
 
 TEST(Resources, TheIconHoldsA32And16PixelImage) {
     for (const int size : {32, 16}) {
-        const auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                                        MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
-                                                        size, size, 0));
+        const auto icon = static_cast<HICON>(LoadImageW(
+            GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
         ASSERT_NE(icon, nullptr) << size;
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));

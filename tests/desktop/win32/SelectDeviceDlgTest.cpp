@@ -55,8 +55,9 @@ TEST(SelectDeviceDlg, ListsTheLabelsSortedWithTheFirstPreselectedAndEnterTakesIt
         EXPECT_EQ(GetFocus(), GetDlgItem(d, IDOK));
         test::PressKey(d, VK_RETURN);
     });
-    EXPECT_EQ(listed, (std::vector<std::wstring>{L"00:1A:2B:00:00:02 - Lab - Fernwick 198 gateway",
-                                                 L"00:1A:2B:00:00:09 - Hall A - Fernwick 198 gateway"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::wstring>{L"00:1A:2B:00:00:02 - Lab - Fernwick 198 gateway",
+                                         L"00:1A:2B:00:00:09 - Hall A - Fernwick 198 gateway"}));
     EXPECT_EQ(data, (std::vector<LRESULT>{1, 0}));
     EXPECT_EQ(outcome.result, IDOK);
     EXPECT_EQ(outcome.selected, 1U);
@@ -116,9 +117,9 @@ TEST(SelectDeviceDlg, TypedTextChoosesTheItemItNamesOrElseKeepsTheDialogOpen) {
                 DWORD end = 0;
                 SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                              reinterpret_cast<LPARAM>(&end));
-                selectedAll =
-                    start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(field)) &&
-                    GetFocus() == field;
+                selectedAll = start == 0 &&
+                              end == static_cast<DWORD>(GetWindowTextLengthW(field)) &&
+                              GetFocus() == field;
                 Click(d, IDCANCEL);
             }
         });

@@ -24,8 +24,9 @@ INT_PTR CALLBACK NoHandling(HWND, UINT, WPARAM, LPARAM) {
 class Made {
   public:
     explicit Made(const DialogTemplate& dialog) : m_layout(BuildDialogTemplate(dialog)) {
-        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
-                                     ICC_STANDARD_CLASSES | ICC_INTERNET_CLASSES | ICC_PROGRESS_CLASS};
+        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
+                                                                       ICC_INTERNET_CLASSES |
+                                                                       ICC_PROGRESS_CLASS};
         InitCommonControlsEx(&classes);
         window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                             reinterpret_cast<const DLGTEMPLATE*>(m_layout.data()),
@@ -133,8 +134,8 @@ TEST(DialogTemplateBuilder, GivesTheControlsTheirNativeClassesAndStyles) {
     EXPECT_NE(GetWindowLongPtrW(made.window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
 
     const Made select(SELECT_DEVICE);
-    const DWORD combo =
-        static_cast<DWORD>(GetWindowLongPtrW(GetDlgItem(select.window, IDC_DEVICE_LIST), GWL_STYLE));
+    const DWORD combo = static_cast<DWORD>(
+        GetWindowLongPtrW(GetDlgItem(select.window, IDC_DEVICE_LIST), GWL_STYLE));
     EXPECT_EQ(combo & (CBS_DROPDOWN | CBS_DROPDOWNLIST), static_cast<DWORD>(CBS_DROPDOWN));
     EXPECT_NE(combo & CBS_SORT, 0U);
     EXPECT_EQ(combo & CBS_AUTOHSCROLL, 0U);  // typing stops at the visible width
