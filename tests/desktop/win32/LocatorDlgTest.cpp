@@ -17,7 +17,6 @@ namespace fernwick {
 namespace {
 
 using test::Click;
-
 using test::MAIN_WINDOW;
 
 constexpr char HEADING[] = "Searching for remote devices, please wait.\r\n\r\n";

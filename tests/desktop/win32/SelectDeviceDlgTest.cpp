@@ -11,7 +11,6 @@ namespace fernwick {
 namespace {
 
 using test::Click;
-
 using test::SELECT_DEVICE;
 
 // In the caller's list order: index 0 sorts behind index 1.
