@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "WindowTestSupport.h"
 #include "desktop/templates/ResourceIds.h"
 #include "protocol/Checksum.h"
@@ -105,6 +107,32 @@ TEST_F(ConfigDlgTest, FieldsTakeWhatTheirLimitsStylesAndTheCodePageLetThrough) {
             test::Type(field, c.typed);
             EXPECT_EQ(test::Read(d, c.id), c.kept) << c.id;
         }
+        Click(d, IDCANCEL);
+    });
+    Run();
+}
+
+// Puts `text` on the clipboard, as another program's copy would.
+void Copy(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+TEST_F(ConfigDlgTest, APasteWithACharacterWithoutAWindows1252ByteIsRefusedWhole) {
+    steps.On(CONFIGURATION, [](HWND d) {
+        const HWND location = GetDlgItem(d, IDC_LOCATION);
+        SendMessageW(location, EM_SETSEL, 0, -1);
+        Copy(d, L"Gr\u00FCn \u4E2D");
+        SendMessageW(location, WM_PASTE, 0, 0);
+        EXPECT_EQ(test::Read(d, IDC_LOCATION), "Hall A");
+        Copy(d, L"Gr\u00FCn \u20AC");
+        SendMessageW(location, WM_PASTE, 0, 0);
+        EXPECT_EQ(test::Read(d, IDC_LOCATION), "Gr\xFCn \x80");
         Click(d, IDCANCEL);
     });
     Run();

@@ -85,5 +85,19 @@ TEST(Resources, TheIconHoldsA32And16PixelImage) {
     }
 }
 
+// The manifest asks for the common controls of version 6, which come from the
+// side-by-side assembly rather than the system folder. (Wine's says 5.81 to
+// DllGetVersion even there, so its place is what tells.)
+TEST(Resources, TheManifestBringsTheCommonControlsSix) {
+    const HMODULE comctl = GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(comctl, nullptr);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(comctl, path, MAX_PATH);
+    CharLowerW(path);
+    EXPECT_NE(std::wstring(path).find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+              std::wstring::npos)
+        << std::string(path, path + wcslen(path));
+}
+
 }  // namespace
 }  // namespace fernwick

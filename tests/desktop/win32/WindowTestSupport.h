@@ -6,7 +6,6 @@
 
 #include "DialogScript.h"
 #include "desktop/win32/toolkit/ControlText.h"
-#include "desktop/win32/toolkit/ValidationMessage.h"
 
 namespace fernwick::test {
 
@@ -15,9 +14,10 @@ inline constexpr wchar_t SELECT_DEVICE[] = L"Select Device";
 inline constexpr wchar_t CONFIGURATION[] = L"Fernwick configuration";
 inline constexpr wchar_t ABOUT_BOX[] = L"About Fernwick Locator";
 
-// Message boxes carry the program's title: here the test program's name.
+// Message boxes carry the program's title, the program file's name without
+// ".exe": here the test program's.
 inline std::wstring MessageBoxCaption() {
-    return ApplicationTitle();
+    return L"fernwick_win32_window_tests";
 }
 
 // A control's text as the dialogs' rules see it, Windows-1252 bytes.
