@@ -42,6 +42,8 @@ std::string FirstLine(std::istream& in);
 // stderr and echo off while it is typed. The terminal's settings come back
 // afterwards, when a signal ends the program meanwhile, and while it is
 // stopped (Ctrl-Z) until it continues. Nothing when stdin is no terminal.
+// On Windows (WindowsPasswordPrompt.cpp) the terminal is the console: echo
+// comes back afterwards, and on Ctrl-C, which ends the program.
 std::optional<std::string> PromptForPassword();
 
 }  // namespace fernwick

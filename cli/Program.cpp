@@ -1,12 +1,12 @@
 #include "cli/Program.h"
 
-#include <cstring>
 #include <iostream>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/PasswordInput.h"
 #include "cli/TickClock.h"
+#include "net/ErrorText.h"
 #include "net/PlatformEndpoint.h"
 #include "net/SocketsStartup.h"
 #include "res/ProgramTexts.h"
@@ -25,7 +25,7 @@ int RunProgram(int argc, const char* const argv[]) {
     PlatformEndpoint socket;
     if (!socket.Create()) {
         // As on the desktop, the exchange runs all the same and finds nothing.
-        std::cerr << "The UDP socket cannot be opened: " << std::strerror(socket.LastError())
+        std::cerr << "The UDP socket cannot be opened: " << ErrorText(socket.LastError())
                   << "; no device can answer.\n";
     }
     TickClock clock;

@@ -19,10 +19,12 @@ HANDLE g_input = INVALID_HANDLE_VALUE;
 DWORD g_modeBefore = 0;
 
 // Ctrl-C, Ctrl-Break or a closing console while echo is off: echo comes
-// back, and FALSE lets the default handler end the program as it would have.
+// back, and the program ends as Windows ends it on Ctrl-C, with
+// STATUS_CONTROL_C_EXIT. (Left to the default handler, Wine ends it with 0,
+// which a script would take for a configuration done.)
 BOOL WINAPI RestoreEchoAndEnd(DWORD /*event*/) {
     ::SetConsoleMode(g_input, g_modeBefore);
-    return FALSE;
+    ::ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 // One line as typed, without its line end, as UTF-8; as FirstLine, no more

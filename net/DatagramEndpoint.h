@@ -10,7 +10,7 @@ namespace fernwick {
 // What the exchanges need of a socket: the operations of a plain non-blocking
 // UDP socket, with the socket library's conventions (-1 is an error, and
 // LastError() tells which). A test scripts datagrams and records sends
-// through it; UdpEndpoint is the real one.
+// through it; UdpEndpoint (POSIX) and WinsockEndpoint are the real ones.
 //
 // LastError() is an errno value on every platform. An endpoint on a sockets
 // library with codes of its own (Winsock's WSAE...) maps them once, in the

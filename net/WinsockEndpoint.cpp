@@ -28,7 +28,7 @@ WinsockEndpoint::~WinsockEndpoint() {
 
 bool WinsockEndpoint::Create() {
     Close();
-    const SOCKET socket = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    const SOCKET socket = ::socket(AF_INET, SOCK_DGRAM, 0);  // the default protocol
     if (socket == INVALID_SOCKET) {
         Failed();
         return false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "net/DatagramEndpoint.h"
+#include "net/ErrorText.h"
 
 namespace fernwick {
 namespace {
@@ -30,6 +31,10 @@ TEST(WinsockErrors, ACodeWithoutAnErrnoStaysAsItIs) {
     EXPECT_EQ(ErrnoFromWinsock(WSANOTINITIALISED), WSANOTINITIALISED);
     EXPECT_EQ(ErrnoFromWinsock(WSAHOST_NOT_FOUND), WSAHOST_NOT_FOUND);
     EXPECT_FALSE(IsWouldBlock(ErrnoFromWinsock(WSANOTINITIALISED)));
+}
+
+TEST(WinsockErrors, ACodeOfWinsockAloneIsNamedByItsNumber) {
+    EXPECT_EQ(ErrorText(WSANOTINITIALISED), "Windows Sockets error 10093");
 }
 
 }  // namespace
