@@ -6,10 +6,10 @@
 #       (bench/programs/MinimalWin32Dialog.cpp: Winsock 1.1, one dialog with
 #       one button from an in-memory template, one datagram in WM_INITDIALOG);
 #   (b) start to search datagram on the wire under Wine, for both, in one run
-#       under one wineserver (started and warmed up first), on a private X
-#       display, inside a private network namespace.
+#       under one wineserver (started and warmed up first), one run of each
+#       in turn, on a private X display, inside a private network namespace.
 #
-#   scripts/measure-win32.sh          31 runs each, the first one a warm-up
+#   scripts/measure-win32.sh          31 runs each, the first round a warm-up
 #   RUNS=101 scripts/measure-win32.sh
 #
 # "On the wire" is the moment the datagram reaches a socket bound to port
@@ -35,6 +35,8 @@ fi
 
 linux=$2 win32=$3
 RUNS=${RUNS:-31}
+# The wineserver is left to finish with a killed program before the next starts.
+SETTLE=0.5
 LISTENER=$linux/bench/programs/fernwick-first-datagram
 LOCATOR=$win32/desktop/fernwick-locator.exe
 DIALOG=$win32/bench/programs/fernwick-minimal-win32-dialog.exe
@@ -44,12 +46,21 @@ trap 'rm -rf "$WORK"' EXIT
 
 say() { echo "$*" | tee -a "$SUMMARY"; }
 
-# first_datagram NAME PROGRAM.exe: RUNS runs, the warm-up dropped; NAME.ms
-# holds the milliseconds, one a line, sorted.
-first_datagram() {
-  "$LISTENER" "$RUNS" "$FERNWICK_WINE" "$2" >"$WORK/$1.runs"
-  ! grep -q timeout "$WORK/$1.runs" || { echo "$1: no datagram within 10 s" >&2; exit 1; }
-  tail -n +2 "$WORK/$1.runs" | sort -g >"$WORK/$1.ms"
+# interleaved NAME PROGRAM.exe NAME PROGRAM.exe: RUNS rounds of one run of
+# each, in turn, so that both meet the same load of the machine; the first
+# round is a warm-up and dropped. NAME.ms holds the milliseconds, sorted.
+interleaved() {
+  local round
+  for round in $(seq "$RUNS"); do
+    "$LISTENER" 1 "$FERNWICK_WINE" "$2" >>"$WORK/$1.runs"
+    sleep "$SETTLE"
+    "$LISTENER" 1 "$FERNWICK_WINE" "$4" >>"$WORK/$3.runs"
+    sleep "$SETTLE"
+  done
+  for name in "$1" "$3"; do
+    ! grep -q timeout "$WORK/$name.runs" || { echo "$name: no datagram within 10 s" >&2; exit 1; }
+    tail -n +2 "$WORK/$name.runs" | sort -g >"$WORK/$name.ms"
+  done
 }
 quantile() {  # FILE Q: of sorted figures, nearest rank
   awk -v q="$2" '{ v[NR] = $1 } END { i = int(q * NR + 0.999999); if (i < 1) i = 1; print v[i] }' "$1"
@@ -70,11 +81,9 @@ say "Size, stripped (static, no DLL beside it):"
 say "  fernwick-locator.exe:       $locator_bytes bytes"
 say "  minimal Win32 dialog:       $dialog_bytes bytes"
 
-# The wineserver and Wine's services are up (wine-sandbox.sh); one run of each
-# program more loads their DLLs into the page cache before any is timed.
-first_datagram warm "$DIALOG" >/dev/null
-first_datagram dialog "$DIALOG"
-first_datagram locator "$LOCATOR"
+# The wineserver and Wine's services are up (wine-sandbox.sh); the warm-up
+# round loads the programs' DLLs into the page cache.
+interleaved dialog "$DIALOG" locator "$LOCATOR"
 say ""
 say "Start to datagram on the wire, under Wine:"
 say "  minimal Win32 dialog:       $(distribution dialog)"
