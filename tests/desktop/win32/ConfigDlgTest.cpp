@@ -98,6 +98,7 @@ TEST_F(ConfigDlgTest, FieldsTakeWhatTheirLimitsStylesAndTheCodePageLetThrough) {
          "K\xE4s\x80"
          "e"},
         {IDC_NETBIOS_NAME, L"\u00E4\u00FF\u0161", "\xC4\x9F\x8A"},  // their capitals
+        {IDC_DOMAIN_NAME, L"\u00B5m\u00DF", "\xB5M\xDF"},  // none in Windows-1252: kept
     };
     steps.On(CONFIGURATION, [&](HWND d) {
         for (const TypingCase& c : cases) {
