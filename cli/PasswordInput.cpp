@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "cli/FieldOptions.h"
@@ -21,7 +22,10 @@ std::variant<FieldInput, std::string> ReadPassword(const PasswordChoice& choice,
         case PasswordSource::Stdin:
             return FieldInput{ConfigField::Password, "--password-stdin", FirstLine(in)};
         case PasswordSource::File: {
-            std::ifstream file(choice.file);
+            // The name is UTF-8; as a path it opens on Windows too, where a
+            // narrow name would be taken in the ANSI code page.
+            const std::u8string name(choice.file.begin(), choice.file.end());
+            std::ifstream file{std::filesystem::path(name)};
             if (!file) {
                 return "--password-file: cannot read " + choice.file + ": " + std::strerror(errno);
             }

@@ -29,7 +29,7 @@ if [ "${1:-}" != --inside ]; then
   cmake --build build/win32-release -j "$(nproc)" --target fernwick-locator fernwick-minimal-win32-dialog
   win32=$PWD/build/win32-release
   exec tests/support/netns-sandbox.sh -- tests/desktop/win32/with-xvfb.sh \
-    tests/support/wine-sandbox.sh --prefix "$win32/wine-prefix" --host-command -- \
+    tests/support/wine-sandbox.sh --prefix "$win32/wine-prefix" --display {DISPLAY} --host-command -- \
     bash "$0" --inside "$PWD/build/release" "$win32"
 fi
 

@@ -2,8 +2,8 @@
 # Runs a Windows program under Wine with a wineserver of its own, never on the
 # host's network: the cross build's CMAKE_CROSSCOMPILING_EMULATOR.
 #
-#   wine-sandbox.sh --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]
-#   wine-sandbox.sh --prefix DIR --host-command [--] COMMAND [ARG...]
+#   wine-sandbox.sh --prefix DIR [--raw-output] [--display DISPLAY] [--] PROGRAM.exe [ARG...]
+#   wine-sandbox.sh --prefix DIR [--display DISPLAY] --host-command [--] COMMAND [ARG...]
 #
 # --host-command runs a Linux COMMAND in that sandbox instead, with the Wine
 # session started and FERNWICK_WINE naming the wine loader, so that it can
@@ -26,30 +26,45 @@
 # The Wine session is started with its output on /dev/null before the
 # program, so that Wine's background services never hold the caller's pipes.
 # The program's stdout and stderr come with CR LF turned into LF, as the
-# tests compare them, unless --raw-output. Exits with the program's status;
+# tests compare them, unless --raw-output. Wine gets no X display (so no
+# window of a test can open on the user's desktop) unless --display names
+# one, such as an Xvfb of the caller's; the prefix is always made without. Exits with the program's status;
 # 77 (a skip) without the rights to make namespaces, or 1 with
 # FERNWICK_REQUIRE_SANDBOX set.
 set -euo pipefail
 
 prefix=
 raw=0
+display=
+inside=0
 host=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix) prefix="$2"; shift 2 ;;
     --raw-output) raw=1; shift ;;
+    --display) display="$2"; shift 2 ;;
+    --inside) inside=1; shift ;;  # the second stage, below
     --host-command) host=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
 [ -n "$prefix" ] && [ $# -gt 0 ] || {
-  echo "usage: $0 --prefix DIR [--raw-output] [--] PROGRAM.exe [ARG...]" >&2
+  echo "usage: $0 --prefix DIR [--raw-output] [--display DISPLAY] [--] PROGRAM.exe [ARG...]" >&2
   exit 2
 }
 prefix=$(realpath -m "$prefix")  # Wine takes only an absolute WINEPREFIX
 
-if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
+# The interfaces of this network namespace, from netlink, which answers for
+# it (/sys/class/net may not).
+interfaces() {
+  ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' '
+}
+is_sandbox() {  # lo alone, or lo and netns-sandbox.sh's veth pair
+  [ "$1" = "lo " ] || [ "$1" = "lo v0 v1 " ]
+}
+
+if [ "$inside" = 0 ]; then
   if ! unshare --net --mount --pid --fork --mount-proc true 2>/dev/null; then
     if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
       echo "FAILED: cannot create the namespaces for Wine, and FERNWICK_REQUIRE_SANDBOX is set" >&2
@@ -58,19 +73,22 @@ if [ -z "${FERNWICK_WINE_INSIDE:-}" ]; then
     echo "SKIP: cannot create the namespaces for Wine (needs root); not running Wine" >&2
     exit 77
   fi
-  # From netlink, which answers for this namespace (/sys/class/net may not).
-  seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
   net=(--net)
-  if [ "$seen" = "lo " ] || [ "$seen" = "lo v0 v1 " ]; then
+  if is_sandbox "$(interfaces)"; then
     net=()  # a sandbox already: the program's tests need its network
   fi
-  export FERNWICK_WINE_INSIDE=1
   exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
-    "$0" --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) \
+    "$0" --inside --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" \
     $([ "$host" = 1 ] && echo --host-command) -- "$@"
 fi
 
-# Inside: a fresh network namespace (from --net) has lo down.
+# Inside: the first process of the new PID namespace, where a fresh network
+# namespace (from --net) has lo down. Wine never starts anywhere else.
+seen=$(interfaces)
+if [ $$ != 1 ] || ! is_sandbox "$seen"; then
+  echo "wine-sandbox.sh: refusing to start Wine: not in a namespace of its own or of netns-sandbox.sh (interfaces here: $seen)" >&2
+  exit 1
+fi
 ip link set lo up
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -82,15 +100,12 @@ wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
 export WINEDEBUG=-all
 # No Mono or Gecko installer asking at prefix creation: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# No display but the one a caller made for this run (tests/desktop/win32/with-xvfb.sh).
-if [ -n "${FERNWICK_WINE_DISPLAY:-}" ]; then
-  export DISPLAY=$FERNWICK_WINE_DISPLAY
-else
-  unset DISPLAY
-fi
+unset DISPLAY
 
 server_dir=/tmp/.wine-$(id -u)
-mkdir -p "$server_dir"
+# The mount point, made as Wine makes it (a wineserver refuses a directory
+# that others can enter), for a Wine used outside these tests later.
+[ -d "$server_dir" ] || mkdir -m 0700 "$server_dir"
 mount -t tmpfs -o mode=0700 tmpfs "$server_dir"
 
 # The prepared prefix: made once, by the first run that finds none, while
@@ -115,6 +130,7 @@ mkdir "$server_dir/upper" "$server_dir/work" "$server_dir/prefix"
 mount -t overlay overlay \
   -o "lowerdir=$prefix,upperdir=$server_dir/upper,workdir=$server_dir/work" "$server_dir/prefix"
 export WINEPREFIX=$server_dir/prefix
+[ -z "$display" ] || export DISPLAY=$display
 
 "$wine" wineboot >/dev/null 2>&1 </dev/null
 

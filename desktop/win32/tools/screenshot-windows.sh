@@ -23,7 +23,7 @@ out=$(realpath "$3")
 
 "$root/scripts/with-simulated-devices.sh" "$devsim" -- \
   "$root/tests/desktop/win32/with-xvfb.sh" \
-  "$root/tests/support/wine-sandbox.sh" --prefix "$build/wine-prefix" -- \
+  "$root/tests/support/wine-sandbox.sh" --prefix "$build/wine-prefix" --display {DISPLAY} -- \
   "$build/desktop/win32/tools/fernwick-window-tour.exe" "$build/desktop/fernwick-locator.exe" "$out"
 
 # The tour writes BMP files; PNG, as the other screenshots, needs only zlib.

@@ -6,6 +6,8 @@
 #   netns-sandbox.sh --devices 4 -- with-xvfb.sh \
 #     bash locator-exe-end-to-end.sh DEVSIM DRIVER LOCATOR_EXE WINE_RUN...
 #
+# WINE_RUN is wine-sandbox.sh with its options, the display among them.
+#
 # The driver works the program's windows and checks its transcript; this
 # script then checks that the device took the location typed.
 source "$(dirname "$0")/../../e2e/lib.sh" "" "$1"

@@ -4,9 +4,10 @@
 #
 #   with-xvfb.sh COMMAND [ARG...]
 #
-# Only inside a private network namespace (netns-sandbox.sh), where the X
-# server's socket is seen by nothing else. wine-sandbox.sh hands the display
-# to Wine through FERNWICK_WINE_DISPLAY; COMMAND also finds it in DISPLAY.
+# Every argument {DISPLAY} becomes the display's name (":N"), so that it can
+# be handed on as wine-sandbox.sh --display {DISPLAY}; COMMAND finds it in
+# DISPLAY too. Only inside a private network namespace (netns-sandbox.sh),
+# where the X server's socket is seen by nothing else.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
 
@@ -28,7 +29,10 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "with-xvfb.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
-export FERNWICK_WINE_DISPLAY=$DISPLAY
+command=()
+for arg in "$@"; do
+  command+=("${arg//\{DISPLAY\}/$DISPLAY}")
+done
 status=0
-"$@" || status=$?
+"${command[@]}" || status=$?
 exit "$status"
