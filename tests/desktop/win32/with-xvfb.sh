@@ -19,7 +19,11 @@ fi
 command -v Xvfb >/dev/null || { echo "with-xvfb.sh: needs Xvfb (Debian package xvfb)" >&2; exit 1; }
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+# One X server starts at a time: servers starting side by side (ctest -j)
+# trip over each other's compiled keymaps.
+exec 8>/tmp/fernwick-xvfb.lock
+flock 8
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" 8>&- &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -28,6 +32,8 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ -s "$work/display" ] || { echo "with-xvfb.sh: Xvfb did not start" >&2; exit 1; }
+flock -u 8
+exec 8>&-
 export DISPLAY=:$(head -n1 "$work/display")
 command=()
 for arg in "$@"; do
