@@ -5,22 +5,19 @@
 #include "desktop/win32/toolkit/ValidationMessage.h"
 #include "desktop/win32/toolkit/Windows1252Field.h"
 #include "dialogs/ConfigBinding.h"
+#include "protocol/SecretWipe.h"
 
 namespace fernwick {
-namespace {
-
-void Wipe(std::string& secret) {
-    SecureZeroMemory(secret.data(), secret.size());
-    secret.clear();
-}
-
-}  // namespace
 
 CConfigDlg::CConfigDlg(HWND owner) : ModalDialog(templates::CONFIG, owner) {}
 
 CConfigDlg::~CConfigDlg() {
-    Wipe(m_members.m_strPassword);
-    Wipe(m_entry.m_strPassword);
+    ForgetPassword();
+}
+
+void CConfigDlg::ForgetPassword() {
+    WipeText(m_entry.m_strPassword);
+    WipeText(m_members.m_strPassword);
 }
 
 BOOL CConfigDlg::OnInitDialog() {
@@ -39,7 +36,7 @@ BOOL CConfigDlg::OnInitDialog() {
 void CConfigDlg::OnOK() {
     ConfigControls read = ReadControls();
     const std::optional<ValidationFailure> refused = ExchangeToMembers(read, m_members);
-    Wipe(read.password);
+    WipeText(read.password);
     if (refused) {
         ShowValidationMessage(m_hWnd, refused->message, ControlOf(refused->field));
         return;

@@ -10,13 +10,19 @@ namespace fernwick {
 // Edits the network parameters of one device, with the user name and the
 // password for the change. The caller sets m_entry before the run; after IDOK
 // it holds the edited record and the password typed, after IDCANCEL it is
-// unchanged. The dialog's own copies of the password are wiped when it goes.
+// unchanged. The password field is emptied before the window goes, however
+// the run ends.
 class CConfigDlg : public ModalDialog {
   public:
     explicit CConfigDlg(HWND owner = nullptr);
+    // Forgets the password, however the dialog ended.
     ~CConfigDlg() override;
 
     DeviceEntry m_entry;
+
+    // Wipes the password from m_entry and from the dialog's own members: once
+    // the entry has been handed on, the dialog keeps no copy of the password.
+    void ForgetPassword();
 
   protected:
     // Gives the limited fields their typing limits, then fills the controls

@@ -154,7 +154,11 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     if (dialog.DoModal() != IDOK) {
         return std::nullopt;
     }
-    return dialog.m_entry;
+    // The Locator holds the one copy of the password from here on, and wipes
+    // it when the configuration ends.
+    DeviceEntry edited = dialog.m_entry;
+    dialog.ForgetPassword();
+    return edited;
 }
 
 }  // namespace fernwick

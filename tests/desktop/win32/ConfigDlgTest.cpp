@@ -216,6 +216,30 @@ TEST_F(ConfigDlgTest, OkWritesTheEditsIntoTheRecordAndKeepsTheRest) {
     EXPECT_EQ(dialog.m_entry.m_record.dns(), 0U);
 }
 
+TEST_F(ConfigDlgTest, ThePasswordIsLeftNowhereInTheDialog) {
+    std::string fieldAtEnd = "not read";
+    bool undoAtEnd = true;
+    steps.On(CONFIGURATION, [&](HWND d) {
+        test::SetControlText(d, IDC_USERNAME, L"service");
+        const HWND password = GetDlgItem(d, IDC_PASSWORD);
+        SetFocus(password);
+        test::Type(password, L"hall-b");
+        Click(d, IDOK);
+        // The run has ended; the window is still there until the modal loop
+        // returns.
+        fieldAtEnd = test::Read(d, IDC_PASSWORD);
+        undoAtEnd = SendMessageW(password, EM_CANUNDO, 0, 0) != 0;
+    });
+    ASSERT_EQ(Run(), IDOK);
+    EXPECT_EQ(fieldAtEnd, "");
+    EXPECT_FALSE(undoAtEnd);
+    ASSERT_EQ(dialog.m_entry.m_strPassword, "hall-b");
+
+    dialog.ForgetPassword();
+    EXPECT_EQ(dialog.m_entry.m_strPassword, "");
+    EXPECT_EQ(dialog.m_entry.m_record.user_name(), "service");  // the rest stays
+}
+
 TEST_F(ConfigDlgTest, EscapeAfterAFailedOkCopiesNothing) {
     steps.On(CONFIGURATION, [](HWND d) {
         test::SetControlText(d, IDC_HTTP_PORT, L"");
