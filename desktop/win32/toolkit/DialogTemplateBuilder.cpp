@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "desktop/templates/ResourceIds.h"
-#include "desktop/win32/toolkit/WideText.h"
+#include "net/WindowsText.h"
 
 namespace fernwick {
 namespace {
@@ -155,7 +155,7 @@ std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog) {
     out.Short(dialog.height);
     out.Word(0);  // no menu
     out.Word(0);  // the dialog manager's own window class
-    out.Text(Utf8ToWide(dialog.caption));
+    out.Text(WideFromUtf8(dialog.caption));
     out.Word(DIALOG_FONT_POINTS);
     out.Text(DIALOG_FONT);
 
@@ -173,7 +173,7 @@ std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog) {
         if (control.kind == ControlKind::STATIC_ICON) {
             out.Ordinal(IconResource(control.text));
         } else {
-            out.Text(Utf8ToWide(control.text));
+            out.Text(WideFromUtf8(control.text));
         }
         out.Word(0);  // no creation data
     }

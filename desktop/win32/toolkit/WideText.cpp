@@ -1,7 +1,5 @@
 #include "desktop/win32/toolkit/WideText.h"
 
-#include <windows.h>
-
 #include "protocol/Windows1252.h"
 
 namespace fernwick {
@@ -27,15 +25,6 @@ std::optional<std::string> WideToWindows1252(std::wstring_view text) {
         bytes += static_cast<char>(*byte);
     }
     return bytes;
-}
-
-std::wstring Utf8ToWide(std::string_view utf8) {
-    const int size = static_cast<int>(utf8.size());
-    std::wstring text(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), static_cast<int>(text.size()));
-    return text;
 }
 
 }  // namespace fernwick

@@ -15,7 +15,4 @@ std::wstring Windows1252ToWide(std::string_view bytes);
 // surrogate half included).
 std::optional<std::string> WideToWindows1252(std::wstring_view text);
 
-// The templates' own texts, UTF-8.
-std::wstring Utf8ToWide(std::string_view utf8);
-
 }  // namespace fernwick

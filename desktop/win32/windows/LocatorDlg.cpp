@@ -6,10 +6,10 @@
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/ControlText.h"
 #include "desktop/win32/toolkit/MinimisedIcon.h"
-#include "desktop/win32/toolkit/WideText.h"
 #include "desktop/win32/windows/AboutDlg.h"
 #include "desktop/win32/windows/ConfigDlg.h"
 #include "desktop/win32/windows/SelectDeviceDlg.h"
+#include "net/WindowsText.h"
 
 namespace fernwick {
 
@@ -33,7 +33,7 @@ BOOL CLocatorDlg::OnInitDialog() {
     ShowText(m_ctlOutput, "");
 
     if (const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        const std::wstring about = Utf8ToWide(IDS_ABOUTBOX);
+        const std::wstring about = WideFromUtf8(IDS_ABOUTBOX);
         if (!about.empty()) {
             AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
             AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about.c_str());

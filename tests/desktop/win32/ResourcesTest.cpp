@@ -8,7 +8,7 @@
 
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/templates/Templates.h"
-#include "desktop/win32/toolkit/WideText.h"
+#include "net/WindowsText.h"
 #include "res/Version.h"
 
 namespace fernwick {
@@ -62,9 +62,9 @@ TEST(Resources, TheVersionIsFourZeroTwoZeroAndNamesWhatTheAboutBoxShows) {
     }
     // "Fernwick Locator v4.0.2" and the notice's first line.
     const auto& about = templates::ABOUT_BOX.controls;
-    EXPECT_EQ(version.Value(L"ProductName") + L" v" + Utf8ToWide(version::TEXT),
-              Utf8ToWide(about[1].text));
-    const std::wstring notice = Utf8ToWide(about[2].text);
+    EXPECT_EQ(version.Value(L"ProductName") + L" v" + WideFromUtf8(version::TEXT),
+              WideFromUtf8(about[1].text));
+    const std::wstring notice = WideFromUtf8(about[2].text);
     EXPECT_EQ(version.Value(L"LegalCopyright"), notice.substr(0, notice.find(L'\n')));
     EXPECT_EQ(version.Value(L"OriginalFilename"), L"fernwick-locator.exe");
 }

@@ -9,7 +9,7 @@
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/MinimisedIcon.h"
-#include "desktop/win32/toolkit/WideText.h"
+#include "net/WindowsText.h"
 
 namespace fernwick {
 namespace {
@@ -73,7 +73,7 @@ TEST_P(EveryTemplate, TheDialogManagerLaysItOutInDialogUnitsWithItsFontCaptionAn
 
     wchar_t caption[64] = {};
     GetWindowTextW(d, caption, 64);
-    EXPECT_EQ(std::wstring(caption), Utf8ToWide(t.caption));
+    EXPECT_EQ(std::wstring(caption), WideFromUtf8(t.caption));
     RECT client;
     GetClientRect(d, &client);
     EXPECT_EQ(Text(client), Text(InPixels(d, 0, 0, t.width, t.height)));
