@@ -52,6 +52,14 @@ struct ControlTemplate {
     int labels = 0;  // a static text naming a field: that field's id
 };
 
+// The dialog's own window: what a window system draws around the controls.
+using Frame = std::uint32_t;
+inline constexpr Frame TITLE_BAR = 1U << 0;
+inline constexpr Frame SYSTEM_MENU = 1U << 1;     // and with it the close box
+inline constexpr Frame MODAL_FRAME = 1U << 2;     // a dialog's border, not resizable
+inline constexpr Frame VISIBLE = 1U << 3;         // shown as soon as it is created
+inline constexpr Frame TASKBAR_BUTTON = 1U << 4;  // the application's window of its own
+
 struct DialogTemplate {
     int id;
     std::string_view name;
@@ -59,6 +67,7 @@ struct DialogTemplate {
     int width;
     int height;
     std::span<const ControlTemplate> controls;  // template order: tab and stacking order
+    Frame frame;                                // no minimise or maximise box in any of them
 };
 
 }  // namespace fernwick::templates

@@ -106,32 +106,40 @@ inline constexpr std::array CONFIG_CONTROLS = {
                     IDC_PASSWORD},
 };
 
+// A secondary dialog, shown by its modal run.
+inline constexpr Frame DIALOG_FRAME = TITLE_BAR | SYSTEM_MENU | MODAL_FRAME;
+
 }  // namespace detail
 
-inline constexpr DialogTemplate LOCATOR_DIALOG{.id = IDD_LOCATOR_DIALOG,
-                                               .name = "IDD_LOCATOR_DIALOG",
-                                               .caption = "Fernwick Locator 4.0.2",
-                                               .width = 254,
-                                               .height = 248,
-                                               .controls = detail::LOCATOR_CONTROLS};
+inline constexpr DialogTemplate LOCATOR_DIALOG{
+    .id = IDD_LOCATOR_DIALOG,
+    .name = "IDD_LOCATOR_DIALOG",
+    .caption = "Fernwick Locator 4.0.2",
+    .width = 254,
+    .height = 248,
+    .controls = detail::LOCATOR_CONTROLS,
+    .frame = detail::DIALOG_FRAME | VISIBLE | TASKBAR_BUTTON};
 inline constexpr DialogTemplate ABOUT_BOX{.id = IDD_ABOUTBOX,
                                           .name = "IDD_ABOUTBOX",
                                           .caption = "About Fernwick Locator",
                                           .width = 175,
                                           .height = 74,
-                                          .controls = detail::ABOUT_CONTROLS};
+                                          .controls = detail::ABOUT_CONTROLS,
+                                          .frame = detail::DIALOG_FRAME};
 inline constexpr DialogTemplate SELECT_DEVICE{.id = IDD_SELECT_DEVICE,
                                               .name = "IDD_SELECT_DEVICE",
                                               .caption = "Select Device",
                                               .width = 304,
                                               .height = 80,
-                                              .controls = detail::SELECT_DEVICE_CONTROLS};
+                                              .controls = detail::SELECT_DEVICE_CONTROLS,
+                                              .frame = detail::DIALOG_FRAME};
 inline constexpr DialogTemplate CONFIG{.id = IDD_CONFIG,
                                        .name = "IDD_CONFIG",
                                        .caption = "Fernwick configuration",
                                        .width = 247,
                                        .height = 310,
-                                       .controls = detail::CONFIG_CONTROLS};
+                                       .controls = detail::CONFIG_CONTROLS,
+                                       .frame = detail::DIALOG_FRAME};
 
 // The captions name the program's own version.
 static_assert(LOCATOR_DIALOG.caption.ends_with(version::TEXT));

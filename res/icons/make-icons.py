@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, 32 x 32 and 16 x 16 pixels in 16 colours, as
-palette PNG files. Run it again after changing the drawing; the PNG files are
-committed so that a build needs no Python."""
+palette PNG files for Linux and as one Windows icon file holding both images.
+Run it again after changing the drawing; the files are committed so that a
+build needs no Python."""
 import struct
 import zlib
 
@@ -68,6 +69,41 @@ def write_png(path, px):
         f.write(chunk(b"IEND", b""))
 
 
+def dib(px):
+    """One image of an icon file: a 4-bit device-independent bitmap of the
+    colours, then the 1-bit mask (1 where the screen shows through), both
+    bottom-up with rows padded to 32 bits."""
+    size = len(px)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, 0, 0, 0, 16, 0)
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    colours = mask = b""
+    for row in reversed(px):
+        # A transparent pixel is black in the colours, so the mask alone decides.
+        indexes = [0 if p == TRANSPARENT else p for p in row]
+        line = bytes((indexes[x] << 4) | indexes[x + 1] for x in range(0, size, 2))
+        colours += line + b"\0" * (-len(line) % 4)
+        bits = 0
+        for p in row:
+            bits = (bits << 1) | (p == TRANSPARENT)
+        line = bits.to_bytes(size // 8, "big")
+        mask += line + b"\0" * (-len(line) % 4)
+    return header + palette + colours + mask
+
+
+def write_ico(path, images):
+    offset = 6 + 16 * len(images)
+    directory, data = struct.pack("<HHH", 0, 1, len(images)), b""
+    for px in images:
+        image = dib(px)
+        size = len(px)
+        directory += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), offset)
+        data += image
+        offset += len(image)
+    with open(path, "wb") as f:
+        f.write(directory + data)
+
+
 if __name__ == "__main__":
     for size in (32, 16):
         write_png(f"fernwick-locator-{size}.png", draw(size))
+    write_ico("fernwick-locator.ico", [draw(32), draw(16)])

@@ -4,6 +4,7 @@
 
 #include "dialogs/SelectionRules.h"
 #include "dialogs/SortedChoiceList.h"
+#include "dialogs/TypedChoice.h"
 
 namespace fernwick {
 namespace {
@@ -118,6 +119,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Insertion{"AccentedCapitalsFold", {"\xE9t\xE9", "\xC9T\xC9"}, {0, 1}, {0, 1}},
                       Insertion{"PunctuationBeforeLetters", {"a", "_"}, {0, 0}, {1, 0}}),
     [](const ::testing::TestParamInfo<Insertion>& c) { return std::string(c.param.name); });
+
+struct Typed {
+    const char* typed;
+    int position;  // -1: no item chosen
+};
+
+TEST(ChoiceOfTypedText, TheItemItNamesOrTheOnlyOneItBegins) {
+    const std::vector<std::string> items = {"00:1A:2B:00:00:02 - Lab - FW",
+                                            "00:1A:2B:00:00:09 - Hall \xC4 - FW"};
+    const Typed cases[] = {
+        {"00:1a:2b:00:00:09 - hall \xE4 - fw", 1},   // a whole text, any case
+        {" \t00:1A:2B:00:00:02 - Lab - FW\xA0", 0},  // blanks around it
+        {"00:1a:2b:00:00:02", 0},                    // the beginning of one text only
+        {"00:1A:2B:00:00:0", -1},                    // the beginning of both
+        {"Lab", -1},
+        {"", -1},
+        {"   ", -1},
+    };
+    for (const Typed& c : cases) {
+        EXPECT_EQ(ChoiceOfTypedText(items, c.typed), c.position) << c.typed;
+    }
+    EXPECT_EQ(ChoiceOfTypedText({}, "00"), SortedChoiceList::NO_POSITION);
+}
 
 }  // namespace
 }  // namespace fernwick

@@ -3,6 +3,11 @@
 # host's network: the cross build's CMAKE_CROSSCOMPILING_EMULATOR.
 #
 #   wine-sandbox.sh --prefix DIR [--raw-output] [--display DISPLAY] [--] PROGRAM.exe [ARG...]
+#   wine-sandbox.sh --prefix DIR [--display DISPLAY] --host-command [--] COMMAND [ARG...]
+#
+# --host-command runs a Linux COMMAND in that sandbox instead, with the Wine
+# session started and FERNWICK_WINE naming the wine loader, so that it can
+# start several Windows programs under the one wineserver (a measurement).
 #
 # Wine's sockets live in the wineserver's network namespace, not the
 # program's, and a program reaches any wineserver of the same prefix and the
@@ -32,12 +37,14 @@ prefix=
 raw=0
 display=
 inside=0
+host=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix) prefix="$2"; shift 2 ;;
     --raw-output) raw=1; shift ;;
     --display) display="$2"; shift 2 ;;
     --inside) inside=1; shift ;;  # the second stage, below
+    --host-command) host=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -72,7 +79,7 @@ if [ "$inside" = 0 ]; then
   fi
   exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
     "$0" --inside --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" \
-    -- "$@"
+    $([ "$host" = 1 ] && echo --host-command) -- "$@"
 fi
 
 # Inside: the first process of the new PID namespace, where a fresh network
@@ -128,7 +135,9 @@ export WINEPREFIX=$server_dir/prefix
 "$wine" wineboot >/dev/null 2>&1 </dev/null
 
 status=0
-if [ "$raw" = 1 ]; then
+if [ "$host" = 1 ]; then
+  FERNWICK_WINE=$wine "$@" || status=$?
+elif [ "$raw" = 1 ]; then
   "$wine" "$@" || status=$?
 else
   # stderr through one sed back to stderr, stdout (by fd 3) through another.

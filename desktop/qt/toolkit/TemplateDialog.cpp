@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/toolkit/DialogUnits.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
+#include "desktop/templates/ResourceIds.h"
 
 namespace fernwick {
 namespace {
@@ -151,6 +151,24 @@ void Place(QWidget& widget, const ControlTemplate& control, const DialogUnits& u
     }
 }
 
+// The template's frame; never a minimise or maximise box. The application's
+// own window (a taskbar button) is a window of its own rather than a dialog
+// belonging to some other window.
+Qt::WindowFlags WindowFlagsOf(templates::Frame frame) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    flags |= (frame & templates::TASKBAR_BUTTON) != 0 ? Qt::Window : Qt::Dialog;
+    if ((frame & templates::TITLE_BAR) != 0) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if ((frame & templates::SYSTEM_MENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if ((frame & templates::MODAL_FRAME) != 0) {
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return flags;
+}
+
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
     if (Has(control, templates::TAB_STOP)) {
         return Qt::StrongFocus;
@@ -170,9 +188,7 @@ Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, const QIcon& icon,
                                QWidget* parent)
     : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(WindowFlagsOf(dialogTemplate.frame));
     setWindowTitle(Text(dialogTemplate.caption));
     setFont(DialogFont());
     const DialogUnits units(font());

@@ -2,49 +2,16 @@
 
 #include <QCheckBox>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
+#include "desktop/templates/Templates.h"
+#include "dialogs/ConfigBinding.h"
 #include "protocol/SecretWipe.h"
 
 namespace fernwick {
 namespace {
-
-// Which control shows which part of ConfigControls.
-struct AddressBinding {
-    ConfigField field;
-    std::uint32_t ConfigControls::*value;
-};
-struct CheckBinding {
-    ConfigField field;
-    bool ConfigControls::*value;
-};
-struct TextBinding {
-    ConfigField field;
-    std::string ConfigControls::*value;
-};
-
-constexpr AddressBinding ADDRESSES[] = {
-    {ConfigField::SubnetMask, &ConfigControls::subnet_mask},
-    {ConfigField::IpAddress, &ConfigControls::ip_address},
-    {ConfigField::Gateway, &ConfigControls::gateway},
-    {ConfigField::Dns, &ConfigControls::dns},
-};
-constexpr CheckBinding CHECKS[] = {
-    {ConfigField::UseDhcp, &ConfigControls::use_dhcp},
-    {ConfigField::UseNetBios, &ConfigControls::use_netbios},
-};
-constexpr TextBinding TEXTS[] = {
-    {ConfigField::NetBiosName, &ConfigControls::netbios_name},
-    {ConfigField::UserName, &ConfigControls::user_name},
-    {ConfigField::Location, &ConfigControls::location},
-    {ConfigField::DomainName, &ConfigControls::domain_name},
-    {ConfigField::ModbusPort, &ConfigControls::modbus_port},
-    {ConfigField::HttpPort, &ConfigControls::http_port},
-    {ConfigField::Password, &ConfigControls::password},
-};
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,7 +40,7 @@ Widget& CConfigDlg::ControlOf(ConfigField field) const {
 }
 
 void CConfigDlg::OnInitDialog() {
-    for (const TextBinding& text : TEXTS) {
+    for (const TextBinding& text : CONFIG_TEXTS) {
         if (const std::optional<std::size_t> limit = TypingLimit(text.field)) {
             ControlOf<FieldEdit>(text.field).SetTypingLimit(static_cast<int>(*limit));
         }
@@ -97,13 +64,13 @@ void CConfigDlg::accept() {
 
 ConfigControls CConfigDlg::ReadControls() const {
     ConfigControls read;
-    for (const AddressBinding& address : ADDRESSES) {
+    for (const AddressBinding& address : CONFIG_ADDRESSES) {
         read.*address.value = ControlOf<IpAddressEdit>(address.field).Address();
     }
-    for (const CheckBinding& check : CHECKS) {
+    for (const CheckBinding& check : CONFIG_CHECKS) {
         read.*check.value = ControlOf<QCheckBox>(check.field).isChecked();
     }
-    for (const TextBinding& text : TEXTS) {
+    for (const TextBinding& text : CONFIG_TEXTS) {
         // A field takes no character without a Windows-1252 byte, so every
         // text converts.
         read.*text.value =
@@ -113,13 +80,13 @@ ConfigControls CConfigDlg::ReadControls() const {
 }
 
 void CConfigDlg::ShowControls(const ConfigControls& shown) {
-    for (const AddressBinding& address : ADDRESSES) {
+    for (const AddressBinding& address : CONFIG_ADDRESSES) {
         ControlOf<IpAddressEdit>(address.field).SetAddress(shown.*address.value);
     }
-    for (const CheckBinding& check : CHECKS) {
+    for (const CheckBinding& check : CONFIG_CHECKS) {
         ControlOf<QCheckBox>(check.field).setChecked(shown.*check.value);
     }
-    for (const TextBinding& text : TEXTS) {
+    for (const TextBinding& text : CONFIG_TEXTS) {
         ControlOf<FieldEdit>(text.field).setText(Windows1252ToQString(shown.*text.value));
     }
 }

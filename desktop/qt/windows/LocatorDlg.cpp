@@ -30,9 +30,6 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
       m_systemMenu(new QMenu(this)) {
-    // The program's own top-level window, with a taskbar entry of its own,
-    // rather than a dialog belonging to some other window.
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     // Ticks on the 100 ms grid from the start of the exchange, so that its
     // 50 ticks take five seconds; the default timer may fire 5 % early or late.
     m_tick.setTimerType(Qt::PreciseTimer);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
+#include "desktop/qt/toolkit/Windows1252Text.h"
+#include "desktop/templates/Templates.h"
+#include "dialogs/TypedChoice.h"
 
 namespace fernwick {
 
@@ -36,20 +38,14 @@ int CSelectDeviceDlg::ChosenPosition() const {
     if (selected != SortedChoiceList::NO_POSITION) {
         return selected;
     }
-    const QString typed = m_cbDevices->currentText().trimmed();
-    int beginsWithTyped = SortedChoiceList::NO_POSITION;
-    int beginnings = 0;
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(m_cbDevices->count()));
     for (int position = 0; position < m_cbDevices->count(); ++position) {
-        const QString item = m_cbDevices->itemText(position);
-        if (item.compare(typed, Qt::CaseInsensitive) == 0) {
-            return position;
-        }
-        if (!typed.isEmpty() && item.startsWith(typed, Qt::CaseInsensitive)) {
-            beginsWithTyped = position;
-            ++beginnings;
-        }
+        // The items are Windows-1252 labels, so every one converts.
+        items.push_back(QStringToWindows1252(m_cbDevices->itemText(position)).value_or(""));
     }
-    return beginnings == 1 ? beginsWithTyped : SortedChoiceList::NO_POSITION;
+    // The text field takes no character without a Windows-1252 byte.
+    return ChoiceOfTypedText(items, QStringToWindows1252(m_cbDevices->currentText()).value_or(""));
 }
 
 }  // namespace fernwick

@@ -7,29 +7,15 @@
 
 #include "GuiTestSupport.h"
 #include "WindowTestSupport.h"
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
+#include "desktop/templates/ResourceIds.h"
+#include "support/ConfigDialogCases.h"
 
 namespace fernwick {
 namespace {
 
-// A device's search answer with every field the dialog shows set.
-DeviceEntry FoundDevice() {
-    DeviceRecord record = test::Device(9, "Hall A");
-    record.set_flags(0x8005);  // DHCP, bit 2 and bit 15
-    record.set_ip_address(0x0A000001);
-    record.set_subnet_mask(0xFFFF0000);
-    record.set_gateway(0x0A4D0001);
-    record.set_dns(0x08080808);
-    record.set_http_port(8080);
-    record.set_modbus_port(502);
-    record.set_netbios_name("gw-a");
-    record.set_domain_name("plant.lan");
-    record.set_user_name("admin");
-    StampChecksum(record);
-    return {"10.77.1.1", "", record};
-}
+using test::FoundDevice;
 
 class ConfigDlgTest : public testing::Test {
   protected:
@@ -142,25 +128,8 @@ TEST_F(ConfigDlgTest, OkWritesTheEditsIntoTheRecordAndKeepsTheRest) {
     ClickOk();
 
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    const DeviceEntry found = FoundDevice();
-    const DeviceRecord& written = dialog.m_entry.m_record;
-    EXPECT_EQ(written.flags(), 0x8006);
-    const auto& bytes = written.bytes();
-    EXPECT_EQ(test::Hex(&bytes[18], 4), "0a01a8c0");
-    EXPECT_EQ(written.dns(), 0x08080800U);
-    EXPECT_EQ(written.subnet_mask(), found.m_record.subnet_mask());
-    EXPECT_EQ(test::Hex(&bytes[rec::location.offset], 7), "4c616200204100");  // "Lab\0 A\0"
-    EXPECT_EQ(written.http_port(), 0x0000);
-    EXPECT_EQ(written.modbus_port(), 0xFFFF);
-    EXPECT_EQ(written.netbios_name(), "GW-A");
-    EXPECT_EQ(written.domain_name(), "PLANT.LAN");
-    EXPECT_EQ(written.user_name(), "service");
-    EXPECT_EQ(dialog.m_entry.m_strPassword, "hall-b");
-    EXPECT_EQ(dialog.m_entry.m_strAddress, "10.77.1.1");
-    // What the dialog does not edit goes back as the device sent it.
-    EXPECT_EQ(written.description(), found.m_record.description());
-    EXPECT_EQ(written.nonce(), found.m_record.nonce());
-    EXPECT_EQ(written.tag(), found.m_record.tag());
+    test::ExpectEditsWritten(dialog.m_entry);
+    EXPECT_EQ(dialog.m_entry.m_record.dns(), 0x08080800U);
 }
 
 TEST_F(ConfigDlgTest, ForgettingThePasswordLeavesItNowhereInTheDialog) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +121,25 @@ TEST_P(EveryTemplate, AccessibleNamesAreCaptionsOrTheFieldsLabels) {
         if (control.labels != 0) {
             EXPECT_EQ(AccessibleName(dialog.Control(control.labels)), Text(control.text));
         }
+    }
+}
+
+TEST_P(EveryTemplate, TheFrameHasTitleSystemMenuAndCloseBoxButNoMinimiseOrMaximiseBox) {
+    const Qt::WindowFlags flags = TemplateDialog(Template()).windowFlags();
+    EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST(TemplateDialog, TheMainWindowIsAWindowOfItsOwnAndTheOthersBelongToTheirOwner) {
+    const std::pair<const DialogTemplate*, Qt::WindowType> cases[] = {
+        {&templates::LOCATOR_DIALOG, Qt::Window},
+        {&templates::ABOUT_BOX, Qt::Dialog},
+        {&templates::SELECT_DEVICE, Qt::Dialog},
+        {&templates::CONFIG, Qt::Dialog},
+    };
+    for (const auto& [dialogTemplate, type] : cases) {
+        EXPECT_EQ(TemplateDialog(*dialogTemplate).windowType(), type) << dialogTemplate->name;
     }
 }
 

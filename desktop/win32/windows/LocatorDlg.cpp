@@ -1,0 +1,164 @@
+#include "desktop/win32/windows/LocatorDlg.h"
+
+#include <commctrl.h>
+
+#include "desktop/templates/ProgramStrings.h"
+#include "desktop/templates/Templates.h"
+#include "desktop/win32/toolkit/ControlText.h"
+#include "desktop/win32/toolkit/MinimisedIcon.h"
+#include "desktop/win32/windows/AboutDlg.h"
+#include "desktop/win32/windows/ConfigDlg.h"
+#include "desktop/win32/windows/SelectDeviceDlg.h"
+#include "net/WindowsText.h"
+
+namespace fernwick {
+
+CLocatorDlg::CLocatorDlg() : CLocatorDlg(nullptr) {}
+
+CLocatorDlg::CLocatorDlg(DatagramEndpoint& endpoint) : CLocatorDlg(&endpoint) {}
+
+CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
+    : ModalDialog(templates::LOCATOR_DIALOG),
+      m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
+      m_locator(*this, m_endpoint),
+      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+
+CLocatorDlg::~CLocatorDlg() = default;
+
+BOOL CLocatorDlg::OnInitDialog() {
+    m_ctlProgress = Control(IDC_PROGRESS);
+    m_btnConfigure = Control(IDC_CONFIGURE);
+    m_btnSearch = Control(IDC_SEARCH);
+    m_ctlOutput = Control(IDC_OUTPUT);
+    ShowText(m_ctlOutput, "");
+
+    if (const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
+        const std::wstring about = WideFromUtf8(IDS_ABOUTBOX);
+        if (!about.empty()) {
+            AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about.c_str());
+        }
+    }
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    if (&m_endpoint == &m_socket) {
+        // A socket that cannot be made shows only as exchanges without replies.
+        m_socket.Create();
+    }
+    SendMessageW(m_ctlProgress, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+    SendMessageW(m_ctlProgress, PBM_SETPOS, 0, 0);
+    m_locator.OnSearch();
+    return TRUE;
+}
+
+void CLocatorDlg::OnOK() {
+    StopTick();
+    ModalDialog::OnOK();
+}
+
+void CLocatorDlg::OnCancel() {
+    StopTick();
+    ModalDialog::OnCancel();
+}
+
+bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, INT_PTR& result) {
+    switch (message) {
+        case WM_SYSCOMMAND:
+            return OnSysCommand(static_cast<UINT>(wParam));
+        case WM_PAINT:
+            return OnPaint();
+        case WM_QUERYDRAGICON:
+            result = reinterpret_cast<INT_PTR>(m_hIcon);
+            return true;
+        case WM_TIMER:
+            if (wParam != TICK_TIMER) {
+                return false;
+            }
+            m_locator.OnTimer();
+            return true;
+        case WM_COMMAND:
+            if (HIWORD(wParam) != BN_CLICKED) {
+                return false;
+            }
+            if (LOWORD(wParam) == IDC_SEARCH) {
+                m_locator.OnSearch();
+                return true;
+            }
+            if (LOWORD(wParam) == IDC_CONFIGURE) {
+                m_locator.OnConfigure();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool CLocatorDlg::OnSysCommand(UINT nID) {
+    if ((nID & 0xFFF0U) != IDM_ABOUTBOX) {
+        return false;
+    }
+    CAboutDlg about(m_hWnd);
+    about.DoModal();
+    return true;
+}
+
+bool CLocatorDlg::OnPaint() {
+    if (!IsIconic(m_hWnd)) {
+        return false;
+    }
+    PaintMinimisedIcon(m_hWnd, m_hIcon);
+    return true;
+}
+
+void CLocatorDlg::SetSearchCaption(std::string_view caption) {
+    ShowText(m_btnSearch, caption);
+}
+
+void CLocatorDlg::EnableSearch(bool enable) {
+    EnableWindow(m_btnSearch, enable);
+}
+
+void CLocatorDlg::EnableConfigure(bool enable) {
+    EnableWindow(m_btnConfigure, enable);
+}
+
+void CLocatorDlg::ShowTranscript(const std::string& transcript) {
+    ShowText(m_ctlOutput, transcript);
+}
+
+void CLocatorDlg::SetProgress(int position) {
+    SendMessageW(m_ctlProgress, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+}
+
+void CLocatorDlg::StartTick() {
+    SetTimer(m_hWnd, TICK_TIMER, static_cast<UINT>(Locator::TICK_PERIOD.count()), nullptr);
+}
+
+void CLocatorDlg::StopTick() {
+    KillTimer(m_hWnd, TICK_TIMER);
+}
+
+std::optional<std::size_t> CLocatorDlg::ChooseDevice(const std::vector<std::string>& labels) {
+    CSelectDeviceDlg dialog(m_hWnd);
+    dialog.m_labels = labels;
+    if (dialog.DoModal() != IDOK) {
+        return std::nullopt;
+    }
+    return dialog.m_nSelected;
+}
+
+std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
+    CConfigDlg dialog(m_hWnd);
+    dialog.m_entry = entry;
+    if (dialog.DoModal() != IDOK) {
+        return std::nullopt;
+    }
+    // The Locator holds the one copy of the password from here on, and wipes
+    // it when the configuration ends.
+    DeviceEntry edited = dialog.m_entry;
+    dialog.ForgetPassword();
+    return edited;
+}
+
+}  // namespace fernwick

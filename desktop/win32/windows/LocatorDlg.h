@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "desktop/win32/toolkit/ModalDialog.h"
+#include "locator/Locator.h"
+#include "locator/LocatorWindow.h"
+#include "net/PlatformEndpoint.h"
+
+namespace fernwick {
+
+// The main window: the transcript, the progress bar, Search/Stop, Configure
+// and Exit, around the exchanges of the Locator it owns, with the About entry
+// in its system menu. Opening it creates the endpoint and starts a search at
+// once. Exit, Enter, Escape and the close box end the run; an exchange still
+// running is dropped without a word.
+class CLocatorDlg : public ModalDialog, private LocatorWindow {
+  public:
+    // Timer 1: the exchanges' tick.
+    static constexpr UINT_PTR TICK_TIMER = 1;
+
+    // On the window's own endpoint m_socket, which opening creates.
+    CLocatorDlg();
+    // On `endpoint`, which must outlive the window; opening creates nothing.
+    explicit CLocatorDlg(DatagramEndpoint& endpoint);
+    ~CLocatorDlg() override;
+
+    const Locator& Exchanges() const { return m_locator; }
+    HICON Icon() const { return m_hIcon; }
+
+  protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+  private:
+    explicit CLocatorDlg(DatagramEndpoint* endpoint);
+
+    // IDM_ABOUTBOX, in any of its 16 forms, shows the About box; every other
+    // system command is the window system's.
+    bool OnSysCommand(UINT nID);
+    // Only the minimised window is painted here: its icon, centred.
+    bool OnPaint();
+
+    void SetSearchCaption(std::string_view caption) override;
+    void EnableSearch(bool enable) override;
+    void EnableConfigure(bool enable) override;
+    void ShowTranscript(const std::string& transcript) override;
+    void SetProgress(int position) override;
+    void StartTick() override;
+    void StopTick() override;
+    std::optional<std::size_t> ChooseDevice(const std::vector<std::string>& labels) override;
+    std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override;
+
+    PlatformEndpoint m_socket;
+    DatagramEndpoint& m_endpoint;  // m_socket, or the one given
+    Locator m_locator;
+    HWND m_ctlProgress = nullptr;
+    HWND m_btnConfigure = nullptr;
+    HWND m_btnSearch = nullptr;
+    HWND m_ctlOutput = nullptr;
+    HICON m_hIcon;
+};
+
+}  // namespace fernwick

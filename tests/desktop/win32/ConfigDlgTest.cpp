@@ -1,0 +1,256 @@
+#include "desktop/win32/windows/ConfigDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "WindowTestSupport.h"
+#include "desktop/templates/ResourceIds.h"
+#include "protocol/Checksum.h"
+#include "protocol/RecordLayout.h"
+#include "support/ConfigDialogCases.h"
+
+namespace fernwick {
+namespace {
+
+using test::Click;
+using test::CONFIGURATION;
+using test::FoundDevice;
+
+std::uint32_t Address(HWND dialog, int id) {
+    DWORD address = 0;
+    SendDlgItemMessageW(dialog, id, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
+    return address;
+}
+
+bool Checked(HWND dialog, int id) {
+    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
+// The whole text of the field is selected.
+bool AllSelected(HWND field) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(field));
+}
+
+class ConfigDlgTest : public testing::Test {
+  protected:
+    ConfigDlgTest() { dialog.m_entry = FoundDevice(); }
+
+    INT_PTR Run() {
+        INT_PTR result = 0;
+        EXPECT_TRUE(steps.Run([&] { result = dialog.DoModal(); }));
+        return result;
+    }
+
+    CConfigDlg dialog;
+    test::DialogScript steps;
+};
+
+TEST_F(ConfigDlgTest, OpensWithTheRecordsValuesAndEmptyCredentials) {
+    steps.On(CONFIGURATION, [](HWND d) {
+        EXPECT_EQ(test::Read(d, IDC_LOCATION), "Hall A");
+        EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_LOCATION));
+        EXPECT_TRUE(AllSelected(GetDlgItem(d, IDC_LOCATION)));
+        EXPECT_TRUE(Checked(d, IDC_USE_DHCP));
+        EXPECT_FALSE(Checked(d, IDC_USE_NETBIOS));
+        EXPECT_EQ(Address(d, IDC_IP_ADDRESS), 0x0A000001U);
+        EXPECT_EQ(Address(d, IDC_SUBNET_MASK), 0xFFFF0000U);
+        EXPECT_EQ(Address(d, IDC_GATEWAY), 0x0A4D0001U);
+        EXPECT_EQ(Address(d, IDC_DNS), 0x08080808U);
+        EXPECT_EQ(test::Read(d, IDC_HTTP_PORT), "8080");
+        EXPECT_EQ(test::Read(d, IDC_MODBUS_PORT), "502");
+        EXPECT_EQ(test::Read(d, IDC_NETBIOS_NAME), "GW-A");  // upper-case fields
+        EXPECT_EQ(test::Read(d, IDC_DOMAIN_NAME), "PLANT.LAN");
+        EXPECT_EQ(test::Read(d, IDC_USERNAME), "");  // whatever the record's user_name
+        EXPECT_EQ(test::Read(d, IDC_PASSWORD), "");
+        EXPECT_TRUE((test::StyleOf(GetDlgItem(d, IDC_PASSWORD)) & ES_PASSWORD) != 0);
+        EXPECT_TRUE((test::StyleOf(GetDlgItem(d, IDC_HTTP_PORT)) & ES_NUMBER) != 0);
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.m_entry, FoundDevice());
+}
+
+struct TypingCase {
+    int id;
+    std::wstring typed;
+    std::string kept;  // Windows-1252
+};
+
+TEST_F(ConfigDlgTest, FieldsTakeWhatTheirLimitsStylesAndTheCodePageLetThrough) {
+    const std::wstring forty(40, L'x');
+    const TypingCase cases[] = {
+        {IDC_LOCATION, forty, std::string(39, 'x')},
+        {IDC_NETBIOS_NAME, L"gateway-a-hall-b", "GATEWAY-A-HALL-"},
+        {IDC_DOMAIN_NAME, L"plant.example.x", "PLANT.EXAMPLE.X"},
+        {IDC_USERNAME, forty, std::string(32, 'x')},
+        {IDC_PASSWORD, forty, std::string(32, 'x')},
+        {IDC_HTTP_PORT, L"8a0-8 ", "808"},
+        {IDC_MODBUS_PORT, L"1502", "1502"},
+        // No Windows-1252 byte, no entry: a CJK letter, a surrogate pair.
+        {IDC_LOCATION, L"K\u00E4\u4E2Ds\u20ACe\U0001F600",
+         "K\xE4s\x80"
+         "e"},
+        {IDC_NETBIOS_NAME, L"\u00E4\u00FF\u0161", "\xC4\x9F\x8A"},  // their capitals
+        {IDC_DOMAIN_NAME, L"\u00B5m\u00DF", "\xB5M\xDF"},  // none in Windows-1252: kept
+    };
+    steps.On(CONFIGURATION, [&](HWND d) {
+        for (const TypingCase& c : cases) {
+            const HWND field = GetDlgItem(d, c.id);
+            SendMessageW(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+            SendMessageW(field, EM_SETSEL, 0, -1);
+            test::Type(field, c.typed);
+            EXPECT_EQ(test::Read(d, c.id), c.kept) << c.id;
+        }
+        Click(d, IDCANCEL);
+    });
+    Run();
+}
+
+// Puts `text` on the clipboard, as another program's copy would.
+void Copy(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+TEST_F(ConfigDlgTest, APasteWithACharacterWithoutAWindows1252ByteIsRefusedWhole) {
+    steps.On(CONFIGURATION, [](HWND d) {
+        const HWND location = GetDlgItem(d, IDC_LOCATION);
+        SendMessageW(location, EM_SETSEL, 0, -1);
+        Copy(d, L"Gr\u00FCn \u4E2D");
+        SendMessageW(location, WM_PASTE, 0, 0);
+        EXPECT_EQ(test::Read(d, IDC_LOCATION), "Hall A");
+        Copy(d, L"Gr\u00FCn \u20AC");
+        SendMessageW(location, WM_PASTE, 0, 0);
+        EXPECT_EQ(test::Read(d, IDC_LOCATION), "Gr\xFCn \x80");
+        Click(d, IDCANCEL);
+    });
+    Run();
+}
+
+struct RefusedStep {
+    int id;  // the field the message is about
+    std::wstring message;
+    std::wstring mended;  // what the user then puts there
+};
+
+TEST_F(ConfigDlgTest, EachFailedOkShowsOneMessageInDataExchangeOrder) {
+    const RefusedStep refusals[] = {
+        {IDC_NETBIOS_NAME, L"Please enter no more than 15 characters.", L"GW-A"},
+        {IDC_USERNAME, L"Please enter no more than 32 characters.", L"admin"},
+        {IDC_LOCATION, L"Please enter no more than 39 characters.", L"Hall B"},
+        {IDC_MODBUS_PORT, L"Please enter a positive integer.", L"502"},
+        {IDC_HTTP_PORT, L"Please enter an integer between 0 and 65535.", L"80"},
+    };
+    std::vector<std::wstring> messages;
+    std::vector<std::wstring> captions;
+    std::vector<bool> warned;
+    steps.On(CONFIGURATION, [&](HWND d) {
+        // Program-set texts pass the typing limits, as a device's full-width text does.
+        test::SetControlText(d, IDC_LOCATION, std::wstring(40, L'L'));
+        test::SetControlText(d, IDC_NETBIOS_NAME, std::wstring(16, L'N'));
+        test::SetControlText(d, IDC_USERNAME, std::wstring(33, L'u'));
+        test::SetControlText(d, IDC_HTTP_PORT, L"65536");
+        test::SetControlText(d, IDC_MODBUS_PORT, L"");
+        EXPECT_EQ(test::Read(d, IDC_LOCATION).size(), 40U);
+        const DeviceEntry before = dialog.m_entry;
+        for (const RefusedStep& r : refusals) {
+            const std::size_t shown = messages.size();
+            Click(d, IDOK);  // the message box's step answers it
+            ASSERT_EQ(messages.size(), shown + 1) << r.id;
+            EXPECT_EQ(messages.back(), r.message);
+            EXPECT_TRUE(IsWindowVisible(d));
+            EXPECT_EQ(GetFocus(), GetDlgItem(d, r.id)) << r.id;
+            EXPECT_TRUE(AllSelected(GetDlgItem(d, r.id))) << r.id;
+            EXPECT_EQ(dialog.m_entry, before);
+            test::SetControlText(d, r.id, r.mended);
+        }
+        Click(d, IDOK);
+    });
+    for (std::size_t i = 0; i < std::size(refusals); ++i) {
+        steps.On(test::MessageBoxCaption(), [&](HWND box) {
+            messages.push_back(test::MessageText(box));
+            captions.push_back(test::TextOf(box));
+            bool icon = false;
+            for (HWND child = GetWindow(box, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                icon = icon || SendMessageW(child, STM_GETICON, 0, 0) ==
+                                   reinterpret_cast<LRESULT>(LoadIconA(nullptr, IDI_EXCLAMATION));
+            }
+            warned.push_back(icon);
+            Click(box, IDOK);
+        });
+    }
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(dialog.m_entry.m_record.location(), "Hall B");
+    EXPECT_EQ(captions, std::vector<std::wstring>(std::size(refusals), test::MessageBoxCaption()));
+    EXPECT_EQ(warned, std::vector<bool>(std::size(refusals), true));
+}
+
+TEST_F(ConfigDlgTest, OkWritesTheEditsIntoTheRecordAndKeepsTheRest) {
+    steps.On(CONFIGURATION, [](HWND d) {
+        Click(d, IDC_USE_DHCP);
+        Click(d, IDC_USE_NETBIOS);
+        SendDlgItemMessageW(d, IDC_IP_ADDRESS, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 10));
+        SendDlgItemMessageW(d, IDC_DNS, IPM_CLEARADDRESS, 0, 0);  // empty numbers count as 0
+        test::SetControlText(d, IDC_LOCATION, L"Lab");
+        test::SetControlText(d, IDC_HTTP_PORT, L"0");
+        test::SetControlText(d, IDC_MODBUS_PORT, L"65535");
+        test::SetControlText(d, IDC_USERNAME, L"service");
+        test::SetControlText(d, IDC_PASSWORD, L"hall-b");
+        Click(d, IDOK);
+    });
+    ASSERT_EQ(Run(), IDOK);
+    test::ExpectEditsWritten(dialog.m_entry);
+    EXPECT_EQ(dialog.m_entry.m_record.dns(), 0U);
+}
+
+TEST_F(ConfigDlgTest, ThePasswordIsLeftNowhereInTheDialog) {
+    std::string fieldAtEnd = "not read";
+    bool undoAtEnd = true;
+    steps.On(CONFIGURATION, [&](HWND d) {
+        test::SetControlText(d, IDC_USERNAME, L"service");
+        const HWND password = GetDlgItem(d, IDC_PASSWORD);
+        SetFocus(password);
+        test::Type(password, L"hall-b");
+        Click(d, IDOK);
+        // The run has ended; the window is still there until the modal loop
+        // returns.
+        fieldAtEnd = test::Read(d, IDC_PASSWORD);
+        undoAtEnd = SendMessageW(password, EM_CANUNDO, 0, 0) != 0;
+    });
+    ASSERT_EQ(Run(), IDOK);
+    EXPECT_EQ(fieldAtEnd, "");
+    EXPECT_FALSE(undoAtEnd);
+    ASSERT_EQ(dialog.m_entry.m_strPassword, "hall-b");
+
+    dialog.ForgetPassword();
+    EXPECT_EQ(dialog.m_entry.m_strPassword, "");
+    EXPECT_EQ(dialog.m_entry.m_record.user_name(), "service");  // the rest stays
+}
+
+TEST_F(ConfigDlgTest, EscapeAfterAFailedOkCopiesNothing) {
+    steps.On(CONFIGURATION, [](HWND d) {
+        test::SetControlText(d, IDC_HTTP_PORT, L"");
+        test::SetControlText(d, IDC_LOCATION, L"changed");
+        Click(d, IDOK);
+        test::PressKey(d, VK_ESCAPE);
+    });
+    steps.On(test::MessageBoxCaption(), [](HWND box) { Click(box, IDOK); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.m_entry, FoundDevice());
+}
+
+}  // namespace
+}  // namespace fernwick

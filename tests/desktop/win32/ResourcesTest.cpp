@@ -1,0 +1,103 @@
+// The program's resources, which this test program carries too.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/templates/ResourceIds.h"
+#include "desktop/templates/Templates.h"
+#include "net/WindowsText.h"
+#include "res/Version.h"
+
+namespace fernwick {
+namespace {
+
+class VersionResource {
+  public:
+    VersionResource() {
+        wchar_t path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        DWORD ignored = 0;
+        m_data.resize(GetFileVersionInfoSizeW(path, &ignored));
+        GetFileVersionInfoW(path, 0, static_cast<DWORD>(m_data.size()), m_data.data());
+    }
+    std::wstring Value(const std::wstring& name) const {
+        void* value = nullptr;
+        UINT length = 0;
+        const std::wstring key = L"\\StringFileInfo\\040904B0\\" + name;
+        if (!VerQueryValueW(m_data.data(), key.c_str(), &value, &length)) {
+            return L"<none>";
+        }
+        return static_cast<const wchar_t*>(value);
+    }
+    const VS_FIXEDFILEINFO* Fixed() const {
+        void* value = nullptr;
+        UINT length = 0;
+        return VerQueryValueW(m_data.data(), L"\\", &value, &length)
+                   ? static_cast<const VS_FIXEDFILEINFO*>(value)
+                   : nullptr;
+    }
+
+  private:
+    std::vector<char> m_data;
+};
+
+TEST(Resources, TheVersionIsFourZeroTwoZeroAndNamesWhatTheAboutBoxShows) {
+    const VersionResource version;
+    const VS_FIXEDFILEINFO* fixed = version.Fixed();
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00040000U);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00020000U);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00040000U);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00020000U);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
+    EXPECT_EQ(version.Value(L"FileVersion"), L"4, 0, 2, 0");
+    EXPECT_EQ(version.Value(L"ProductVersion"), L"4, 0, 2, 0");
+    for (const wchar_t* empty :
+         {L"Comments", L"LegalTrademarks", L"PrivateBuild", L"SpecialBuild"}) {
+        EXPECT_EQ(version.Value(empty), L"") << empty;
+    }
+    // "Fernwick Locator v4.0.2" and the notice's first line.
+    const auto& about = templates::ABOUT_BOX.controls;
+    EXPECT_EQ(version.Value(L"ProductName") + L" v" + WideFromUtf8(version::TEXT),
+              WideFromUtf8(about[1].text));
+    const std::wstring notice = WideFromUtf8(about[2].text);
+    EXPECT_EQ(version.Value(L"LegalCopyright"), notice.substr(0, notice.find(L'\n')));
+    EXPECT_EQ(version.Value(L"OriginalFilename"), L"fernwick-locator.exe");
+}
+
+TEST(Resources, TheIconHoldsA32And16PixelImage) {
+    for (const int size : {32, 16}) {
+        const auto icon = static_cast<HICON>(LoadImageW(
+            GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bitmap{};
+        GetObjectW(info.hbmMask, sizeof bitmap, &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, size);
+        DeleteObject(info.hbmMask);
+        DeleteObject(info.hbmColor);
+        DestroyIcon(icon);
+    }
+}
+
+// The manifest asks for the common controls of version 6, which come from the
+// side-by-side assembly rather than the system folder. (Wine's says 5.81 to
+// DllGetVersion even there, so its place is what tells.)
+TEST(Resources, TheManifestBringsTheCommonControlsSix) {
+    const HMODULE comctl = GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(comctl, nullptr);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(comctl, path, MAX_PATH);
+    CharLowerW(path);
+    EXPECT_NE(std::wstring(path).find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+              std::wstring::npos)
+        << std::string(path, path + wcslen(path));
+}
+
+}  // namespace
+}  // namespace fernwick
