@@ -6,8 +6,9 @@
 # Socket tests run in private network namespaces and need root; without it
 # they are reported as skipped. Then, where the MinGW-w64 toolchain is
 # installed (scripts/install-deps.sh --windows), the same for the Windows
-# executables, under Wine, against this build's fernwick-devsim;
-# FERNWICK_REQUIRE_WINDOWS (CI) makes a missing toolchain an error.
+# executables, under Wine, against this build's fernwick-devsim, and the ZIP
+# for Windows users is built and inspected; FERNWICK_REQUIRE_WINDOWS (CI)
+# makes a missing toolchain an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,3 +39,6 @@ fi
 cmake --preset win32
 cmake --build --preset win32 -j "$(nproc)"
 ctest --preset win32
+
+# The ZIP for Windows users, from the win32-release build: its files.
+bash scripts/package-windows.sh
