@@ -29,8 +29,8 @@
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/windows/ConfigDlg.h"
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/windows/LocatorDlg.h"
+#include "desktop/templates/ResourceIds.h"
 #include "locator/Locator.h"
 #include "net/UdpEndpoint.h"
 #include "protocol/MacText.h"
@@ -268,8 +268,8 @@ TEST_F(WindowFaults, AZeroMacConfigureAnswerNeitherHoldsNorCutsTheSearchAndStopW
     CLocatorDlg window;
     window.show();
     ASSERT_TRUE(Completes(window));
-    const std::string found = "Searching for remote devices, please wait.\r\n\r\n" +
-                              DEVICE_BLOCK + "Search completed, 1 device found.\r\n";
+    const std::string found = "Searching for remote devices, please wait.\r\n\r\n" + DEVICE_BLOCK +
+                              "Search completed, 1 device found.\r\n";
     EXPECT_EQ(window.Exchanges().Transcript(), found);
 
     window.ControlAs<QPushButton>(IDC_SEARCH)->click();
@@ -357,7 +357,8 @@ TEST_F(WindowFaults, ListsThreeHundredPacedDevicesEachOnce) {
     window.show();
     ASSERT_TRUE(Completes(window));
 
-    EXPECT_TRUE(window.Exchanges().Transcript().ends_with("Search completed, 300 devices found.\r\n"));
+    EXPECT_TRUE(
+        window.Exchanges().Transcript().ends_with("Search completed, 300 devices found.\r\n"));
     std::set<std::string> macs;
     for (const DeviceEntry& entry : window.Exchanges().Devices()) {
         macs.insert(FormatMac(entry.m_record.mac()));

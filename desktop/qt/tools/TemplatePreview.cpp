@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/TemplateDialog.h"
+#include "desktop/templates/Templates.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -18,12 +18,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/LocatorDlg.h"
-#include "desktop/templates/ProgramStrings.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
+#include "desktop/templates/ProgramStrings.h"
+#include "desktop/templates/ResourceIds.h"
 #include "support/Sandbox.h"
 
 namespace fernwick {

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/windows/ProgramIcon.h"
+#include "desktop/templates/Templates.h"
 
 namespace fernwick {
 

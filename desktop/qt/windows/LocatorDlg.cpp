@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "desktop/templates/Templates.h"
 #include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/ProgramIcon.h"
-#include "desktop/templates/ProgramStrings.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
+#include "desktop/templates/ProgramStrings.h"
+#include "desktop/templates/Templates.h"
 
 namespace fernwick {
 

@@ -10,12 +10,12 @@
 
 #include "GuiTestSupport.h"
 #include "WindowTestSupport.h"
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/LocatorDlg.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
+#include "desktop/templates/ResourceIds.h"
 #include "support/DevsimProcess.h"
 #include "support/Sandbox.h"
 #include "support/TempDirectory.h"

@@ -172,7 +172,7 @@ TEST_F(LocatorDlgTest, OneDeviceGoesStraightToTheConfigurationDialogAndOkSendsIt
     EXPECT_TRUE(Shown().endsWith("    << OK: Device succesfully configured>>\n\nDone.\n"));
     EXPECT_EQ(Progress().value(), 100);
     EXPECT_TRUE(Button(IDC_SEARCH).isEnabled());
-    EXPECT_FALSE(Button(IDC_CONFIGURE).isEnabled());  // the list was emptied
+    EXPECT_FALSE(Button(IDC_CONFIGURE).isEnabled());           // the list was emptied
     EXPECT_EQ(window.Exchanges().Target().m_strPassword, "");  // wiped at the end
 }
 

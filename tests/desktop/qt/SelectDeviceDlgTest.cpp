@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "GuiTestSupport.h"
-#include "desktop/templates/ResourceIds.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
+#include "desktop/templates/ResourceIds.h"
 
 namespace fernwick {
 namespace {
