@@ -165,4 +165,26 @@ std::optional<std::size_t> Utf8ToWindows1252InPlace(std::span<char> text) {
     return written;
 }
 
+std::u16string Windows1252ToUtf16(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        text += static_cast<char16_t>(FromWindows1252(static_cast<std::uint8_t>(byte)));
+    }
+    return text;
+}
+
+std::optional<std::string> Utf16ToWindows1252(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t unit : text) {
+        const auto byte = ToWindows1252(unit);
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
 }  // namespace fernwick

@@ -39,4 +39,11 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 // UTF-8 was. Their number; or nothing, and `text` partly converted.
 std::optional<std::size_t> Utf8ToWindows1252InPlace(std::span<char> text);
 
+// UTF-16, as the controls of both desktop toolkits hold their text. Every
+// Windows-1252 character lies in the Basic Multilingual Plane, so each byte is
+// one code unit. No value when `text` holds a character without a byte, a
+// surrogate half included.
+std::u16string Windows1252ToUtf16(std::string_view bytes);
+std::optional<std::string> Utf16ToWindows1252(std::u16string_view text);
+
 }  // namespace fernwick

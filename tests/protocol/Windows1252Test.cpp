@@ -25,6 +25,14 @@ TEST(Windows1252, ConvertsUtf8BothWays) {
               bytes);
 }
 
+TEST(Windows1252, ConvertsUtf16BothWaysAndRefusesWhatHasNoByte) {
+    const std::string bytes = "\xDC \x80";  // Ü €
+    EXPECT_EQ(Windows1252ToUtf16(bytes), u"\u00DC \u20AC");
+    EXPECT_EQ(Utf16ToWindows1252(u"\u00DC \u20AC"), bytes);
+    EXPECT_EQ(Utf16ToWindows1252(u"a\u2192"), std::nullopt);     // →
+    EXPECT_EQ(Utf16ToWindows1252(u"\U0001F600"), std::nullopt);  // a surrogate pair
+}
+
 TEST(Windows1252, ConvertsUtf8InPlaceWhereItStood) {
     std::string text = "\xE2\x82\xAC s\xC3\xA9same";  // € sésame
     EXPECT_EQ(Utf8ToWindows1252InPlace(text), 8U);

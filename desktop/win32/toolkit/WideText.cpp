@@ -4,27 +4,14 @@
 
 namespace fernwick {
 
+// On Windows a wchar_t is a UTF-16 code unit.
 std::wstring Windows1252ToWide(std::string_view bytes) {
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        // Every Windows-1252 character lies in the Basic Multilingual Plane.
-        text += static_cast<wchar_t>(FromWindows1252(static_cast<std::uint8_t>(byte)));
-    }
-    return text;
+    const std::u16string text = Windows1252ToUtf16(bytes);
+    return {text.begin(), text.end()};
 }
 
 std::optional<std::string> WideToWindows1252(std::wstring_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (const wchar_t c : text) {
-        const std::optional<std::uint8_t> byte = ToWindows1252(static_cast<char16_t>(c));
-        if (!byte) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(*byte);
-    }
-    return bytes;
+    return Utf16ToWindows1252(std::u16string(text.begin(), text.end()));
 }
 
 }  // namespace fernwick
