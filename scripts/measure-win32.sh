@@ -62,14 +62,7 @@ interleaved() {
     tail -n +2 "$WORK/$name.runs" | sort -g >"$WORK/$name.ms"
   done
 }
-quantile() {  # FILE Q: of sorted figures, nearest rank
-  awk -v q="$2" '{ v[NR] = $1 } END { i = int(q * NR + 0.999999); if (i < 1) i = 1; print v[i] }' "$1"
-}
-distribution() {  # NAME
-  printf 'median %s ms (min %s, p10 %s, p90 %s, max %s; %d runs)' \
-    "$(quantile "$WORK/$1.ms" 0.5)" "$(head -n 1 "$WORK/$1.ms")" "$(quantile "$WORK/$1.ms" 0.1)" \
-    "$(quantile "$WORK/$1.ms" 0.9)" "$(tail -n 1 "$WORK/$1.ms")" "$(wc -l <"$WORK/$1.ms")"
-}
+source "$(dirname "$0")/figures.sh"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 : >"$SUMMARY"
@@ -86,6 +79,6 @@ say "  minimal Win32 dialog:       $dialog_bytes bytes"
 interleaved dialog "$DIALOG" locator "$LOCATOR"
 say ""
 say "Start to datagram on the wire, under Wine:"
-say "  minimal Win32 dialog:       $(distribution dialog)"
-say "  fernwick-locator.exe:       $(distribution locator)"
+say "  minimal Win32 dialog:       $(distribution "$WORK/dialog.ms" ms)"
+say "  fernwick-locator.exe:       $(distribution "$WORK/locator.ms" ms)"
 say "  fernwick-locator / dialog, medians: $(ratio "$(quantile "$WORK/locator.ms" 0.5)" "$(quantile "$WORK/dialog.ms" 0.5)")x"
