@@ -31,13 +31,14 @@ constexpr const char* EXIT_STATUSES =
     "Exit status: 0 a device answered the search, or took the configuration; 1 no device "
     "answered the search; 2 a usage or input error, nothing was sent; 3 the device refused "
     "the user name or password; 4 no answer to the configuration; 5 the device never ended "
-    "the negotiation; 6 all went well but stdout did not take the output (full, or closed).";
+    "the negotiation; 6 all went well but stdout did not take the output (full, closed, or a "
+    "pipe no longer read).";
 
 constexpr const char* SEARCH_DESCRIPTION = "Lists the devices that answer a search.";
 
 constexpr const char* SEARCH_EXIT_STATUSES =
     "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 devices "
-    "answered but stdout did not take the output (full, or closed).";
+    "answered but stdout did not take the output (full, closed, or a pipe no longer read).";
 
 constexpr const char* CONFIGURE_DESCRIPTION = "Configures the device with the MAC.";
 
@@ -58,8 +59,8 @@ constexpr const char* CONFIGURE_FOOTER =
     "Exit status: 0 the device took the configuration; 2 a usage or input error, or no "
     "device with the MAC answered: nothing was sent; 3 the device refused the user name "
     "or password; 4 no answer to the configuration; 5 the device never ended the "
-    "negotiation; 6 the device took it but stdout did not take the output (full, or "
-    "closed).";
+    "negotiation; 6 the device took it but stdout did not take the output (full, closed, "
+    "or a pipe no longer read).";
 
 std::string Help(const FieldOption& option) {
     std::string help(option.label);

@@ -14,7 +14,8 @@ enum ExitStatus : int {
     EXIT_WRONG_PASSWORD = 3,  // configure: the device refused the password
     EXIT_NO_RESPONSE = 4,     // configure: sent, but the device did not say it took it
     EXIT_NEGOTIATION_INCOMPLETE = 5,  // configure: the device never ended the negotiation
-    // All went well, but stdout did not take the output: full, or closed.
+    // All went well, but stdout did not take the output: full, closed, or a
+    // pipe no longer read.
     EXIT_OUTPUT_LOST = 6,
 };
 
