@@ -10,6 +10,7 @@
 #include "cli/FieldOptions.h"
 #include "dialogs/ConfigFields.h"
 #include "protocol/MacText.h"
+#include "protocol/Windows1252.h"
 #include "res/Version.h"
 
 namespace fernwick {
@@ -31,13 +32,14 @@ constexpr const char* EXIT_STATUSES =
     "Exit status: 0 a device answered the search, or took the configuration; 1 no device "
     "answered the search; 2 a usage or input error, nothing was sent; 3 the device refused "
     "the user name or password; 4 no answer to the configuration; 5 the device never ended "
-    "the negotiation; 6 all went well but stdout did not take the output (full, or closed).";
+    "the negotiation; 6 all went well but stdout did not take the output (full, closed, or a "
+    "pipe no longer read).";
 
 constexpr const char* SEARCH_DESCRIPTION = "Lists the devices that answer a search.";
 
 constexpr const char* SEARCH_EXIT_STATUSES =
     "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 devices "
-    "answered but stdout did not take the output (full, or closed).";
+    "answered but stdout did not take the output (full, closed, or a pipe no longer read).";
 
 constexpr const char* CONFIGURE_DESCRIPTION = "Configures the device with the MAC.";
 
@@ -58,8 +60,8 @@ constexpr const char* CONFIGURE_FOOTER =
     "Exit status: 0 the device took the configuration; 2 a usage or input error, or no "
     "device with the MAC answered: nothing was sent; 3 the device refused the user name "
     "or password; 4 no answer to the configuration; 5 the device never ended the "
-    "negotiation; 6 the device took it but stdout did not take the output (full, or "
-    "closed).";
+    "negotiation; 6 the device took it but stdout did not take the output (full, closed, "
+    "or a pipe no longer read).";
 
 std::string Help(const FieldOption& option) {
     std::string help(option.label);
@@ -79,8 +81,9 @@ std::string Help(const FieldOption& option) {
 // ---- Usage errors -------------------------------------------------------
 //
 // Each names what was wrong, says what is accepted and points to the help.
-// Apart from the command's name, no word of the command line is repeated:
-// any of them may be a password typed in the wrong place.
+// Apart from an unknown command or option, shown with its control characters
+// escaped, no word of the command line is repeated: any of them may be a
+// password typed in the wrong place. An option is named by its own name.
 
 constexpr const char* COMMANDS = "the commands are search and configure";
 
@@ -151,6 +154,28 @@ std::string OptionList(const CLI::App& app) {
     return list;
 }
 
+// The refusal of `arg`, an option of `app` with any value attached, when its
+// value is missing or it takes none. Each names the option by its own name.
+// `next` is the word after it, if any, which it may take as its value.
+std::optional<std::string> CheckValue(const CLI::App& app, const CLI::Option& option,
+                                      std::string_view arg, const std::string* next) {
+    const std::size_t equals = arg.find('=');
+    const bool takesValue = option.get_items_expected_min() > 0;
+    if (!takesValue) {
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return option.get_name() + " takes no value." + SeeHelp(app);
+    }
+    const bool missing = equals == std::string_view::npos
+                             ? next == nullptr || next->starts_with("--")
+                             : equals + 1 == arg.size();
+    if (missing) {
+        return option.get_name() + " needs a value: " + option.get_type_name() + "." + SeeHelp(app);
+    }
+    return std::nullopt;
+}
+
 // The checks that need no more than the words of the command line, made
 // before CLI11 reads it, which would repeat words in its messages: a password,
 // the command, the options' names, their values and repeats. The refusal, or
@@ -163,10 +188,15 @@ std::optional<std::string> CheckWords(const std::vector<std::string>& args, CLI:
     }
     std::size_t at = 0;
     for (; at < args.size() && args[at].starts_with('-'); ++at) {
-        if (app.get_option_no_throw(args[at]) == nullptr) {
-            return "Unknown option " + args[at].substr(0, args[at].find('=')) +
+        const std::string name = args[at].substr(0, args[at].find('='));
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option == nullptr) {
+            return "Unknown option " + EscapeUtf8Controls(name) +
                    ": before its command, fernwick takes --help and --version; " + COMMANDS + "." +
                    SeeHelp(app);
+        }
+        if (auto refusal = CheckValue(app, *option, args[at], nullptr)) {
+            return refusal;
         }
     }
     if (at != 0) {
@@ -178,7 +208,8 @@ std::optional<std::string> CheckWords(const std::vector<std::string>& args, CLI:
     const auto commands =
         app.get_subcommands([&](const CLI::App* sub) { return sub->get_name() == args[0]; });
     if (commands.empty()) {
-        return "Unknown command \"" + args[0] + "\": " + COMMANDS + "." + SeeHelp(app);
+        return "Unknown command \"" + EscapeUtf8Controls(args[0]) + "\": " + COMMANDS + "." +
+               SeeHelp(app);
     }
     CLI::App* command = commands.front();
     std::set<const CLI::Option*> given;
@@ -190,17 +221,20 @@ std::optional<std::string> CheckWords(const std::vector<std::string>& args, CLI:
         const std::string name = arg.substr(0, arg.find('='));
         const CLI::Option* option = command->get_option_no_throw(name);
         if (option == nullptr) {
-            return "Unknown option " + name + " for " + command->get_name() + ", which takes " +
-                   OptionList(*command) + "." + SeeHelp(*command);
+            return "Unknown option " + EscapeUtf8Controls(name) + " for " + command->get_name() +
+                   ", which takes " + OptionList(*command) + "." + SeeHelp(*command);
         }
         const bool repeatable = option->get_expected_max() > 1;  // --interface
         if (!given.insert(option).second && !repeatable) {
-            return name + " is given twice: give each option once." + SeeHelp(*command);
+            return option->get_name() + " is given twice: give each option once." +
+                   SeeHelp(*command);
         }
-        const bool takesValue = option->get_items_expected_min() > 0;
-        if (takesValue && name.size() == arg.size() &&
-            (++i == args.size() || args[i].starts_with("--"))) {
-            return name + " needs a value: " + option->get_type_name() + "." + SeeHelp(*command);
+        const std::string* next = i + 1 < args.size() ? &args[i + 1] : nullptr;
+        if (auto refusal = CheckValue(*command, *option, arg, next)) {
+            return refusal;
+        }
+        if (name.size() == arg.size() && option->get_items_expected_min() > 0) {
+            ++i;  // its value
         }
     }
     const auto givenByName = [&](const char* name) {
@@ -238,7 +272,9 @@ std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
                          see
                    : command.get_name() + " takes no arguments, only options." + see;
     }
-    return error.what() + see;
+    // Nothing else is left for CLI11 to refuse; should it, its message, which
+    // may repeat words of the command line, is not shown.
+    return command.get_name() + " cannot take its command line as given." + see;
 }
 
 CLI::Validator MacText() {

@@ -2,6 +2,7 @@
 
 #include "net/ErrorText.h"
 #include "protocol/RecordLayout.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 
@@ -11,16 +12,15 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     if (options.RoutingChooses()) {
         if (!network->AddSocket(nullptr)) {
             err << "The UDP socket cannot be opened: "
-                << ErrorText(network->m_sockets.back()->LastError())
-                << "; no device can answer.\n";
+                << ErrorText(network->m_sockets.back()->LastError()) << "; no device can answer.\n";
             network->m_unopened = true;
         }
         return network;
     }
     const InterfaceListing listing = ListInterfaces();
     if (listing.error != 0) {
-        return std::string("The network interfaces cannot be listed: ") +
-               ErrorText(listing.error) + ".";
+        return std::string("The network interfaces cannot be listed: ") + ErrorText(listing.error) +
+               ".";
     }
     auto chosen = ChooseInterfaces(options, listing.interfaces);
     if (const auto* refusal = std::get_if<std::string>(&chosen)) {
@@ -29,7 +29,8 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     network->m_chosen = std::get<std::vector<NetworkInterface>>(std::move(chosen));
     for (const NetworkInterface& interface : network->m_chosen) {
         if (!network->AddSocket(&interface)) {
-            return "--interface " + interface.name + ": the UDP socket cannot be bound to it: " +
+            return "--interface " + EscapeUtf8Controls(interface.name) +
+                   ": the UDP socket cannot be bound to it: " +
                    ErrorText(network->m_sockets.back()->LastError()) + ".";
         }
     }

@@ -6,6 +6,7 @@
 #include "net/ErrorText.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
@@ -17,8 +18,9 @@ void AddCause(std::string& text, const std::string& cause) {
 
 void AddFailures(std::string& text, const NetworkFacts& facts, const std::string& what) {
     for (const SendFailure& failure : facts.failures) {
-        const std::string by =
-            failure.interfaceName.empty() ? std::string() : " by " + failure.interfaceName;
+        const std::string by = failure.interfaceName.empty()
+                                   ? std::string()
+                                   : " by " + EscapeUtf8Controls(failure.interfaceName);
         AddCause(text, what + " could not be sent" + by + ": " + ErrorText(failure.error) + ".");
     }
 }
@@ -77,7 +79,8 @@ void AddOtherInterfaces(std::string& text, const NetworkFacts& facts,
     if (!others.empty()) {
         AddCause(text, std::string(used.empty() ? "IPv4" : "Other IPv4") +
                            " interfaces that are up: " + NameInterfaces(others) +
-                           ". Try --interface " + others.front().name + ", or --all-interfaces.");
+                           ". Try --interface " + EscapeUtf8Controls(others.front().name) +
+                           ", or --all-interfaces.");
     } else if (used.empty()) {
         AddCause(text, "No IPv4 interface but loopback is up: this PC is on no network.");
     } else {

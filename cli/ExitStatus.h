@@ -8,13 +8,14 @@ namespace fernwick {
 
 // The exit statuses of `fernwick`, which scripts rely on.
 enum ExitStatus : int {
-    EXIT_OK = 0,              // search: a device answered; configure: the device took it
-    EXIT_NONE_ANSWERED = 1,   // search: no device answered
-    EXIT_USAGE = 2,           // a usage or input error; the configuration was not sent
-    EXIT_WRONG_PASSWORD = 3,  // configure: the device refused the password
-    EXIT_NO_RESPONSE = 4,     // configure: sent, but the device did not say it took it
+    EXIT_OK = 0,                      // search: a device answered; configure: the device took it
+    EXIT_NONE_ANSWERED = 1,           // search: no device answered
+    EXIT_USAGE = 2,                   // a usage or input error; the configuration was not sent
+    EXIT_WRONG_PASSWORD = 3,          // configure: the device refused the password
+    EXIT_NO_RESPONSE = 4,             // configure: sent, but the device did not say it took it
     EXIT_NEGOTIATION_INCOMPLETE = 5,  // configure: the device never ended the negotiation
-    // All went well, but stdout did not take the output: full, or closed.
+    // All went well, but stdout did not take the output: full, closed, or a
+    // pipe no longer read.
     EXIT_OUTPUT_LOST = 6,
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/Ipv4Text.h"
+#include "protocol/Windows1252.h"
 
 namespace fernwick {
 namespace {
@@ -44,7 +45,7 @@ std::string NameInterfaces(const std::vector<NetworkInterface>& interfaces) {
         if (!text.empty()) {
             text += ", ";
         }
-        text += interface.name;
+        text += EscapeUtf8Controls(interface.name);
         if (!interface.addresses.empty()) {
             text += " (" + FormatIpv4(interface.addresses.front()) + ")";
         }
@@ -67,10 +68,11 @@ std::variant<std::vector<NetworkInterface>, std::string> ChooseInterfaces(
             std::find_if(host.begin(), host.end(),
                          [&](const NetworkInterface& interface) { return interface.name == name; });
         if (found == host.end()) {
-            return "--interface " + name + ": there is no such interface. " + WhatIsUp(host);
+            return "--interface " + EscapeUtf8Controls(name) + ": there is no such interface. " +
+                   WhatIsUp(host);
         }
         if (const std::string why = WhyUnfit(*found); !why.empty()) {
-            return "--interface " + name + ": " + why + ". " + WhatIsUp(host);
+            return "--interface " + EscapeUtf8Controls(name) + ": " + why + ". " + WhatIsUp(host);
         }
         if (std::find(chosen.begin(), chosen.end(), *found) == chosen.end()) {
             chosen.push_back(*found);

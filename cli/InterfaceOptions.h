@@ -24,7 +24,9 @@ struct InterfaceOptions {
 std::vector<NetworkInterface> SearchableInterfaces(const std::vector<NetworkInterface>& host);
 
 // "lan0 (10.78.0.1), lan1 (10.79.0.1)": the interfaces with their first
-// IPv4 address, as the messages name them.
+// IPv4 address, as the messages name them. A name may hold any control
+// character, which the messages show escaped (EscapeUtf8Controls), as they
+// show a name given with --interface.
 std::string NameInterfaces(const std::vector<NetworkInterface>& interfaces);
 
 // The interfaces of `host` that `options` ask for, each once, in the order

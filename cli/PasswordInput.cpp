@@ -25,26 +25,27 @@ LineRead ReadAtPrompt(SecretSource& in, SecretText& password) {
     return read;
 }
 
-// The name of what was read from, for a message: "stdin", "the file F", ...
-std::string Where(const PasswordChoice& choice) {
-    switch (choice.source) {
+// The name of what was read from, for a message. Not the file's path: a word
+// of the command line, where a password may have been typed by mistake.
+std::string Where(PasswordSource source) {
+    switch (source) {
         case PasswordSource::Stdin:
             return "stdin";
         case PasswordSource::File:
-            return choice.file;
+            return "the file";
         case PasswordSource::Terminal:
             break;
     }
     return "the terminal";
 }
 
-std::optional<std::string> Refusal(const PasswordChoice& choice, LineRead read,
-                                   const SecretSource& from, SecretText& password) {
+std::optional<std::string> Refusal(PasswordSource source, LineRead read, const SecretSource& from,
+                                   SecretText& password) {
     switch (read) {
         case LineRead::Failed:
-            return "cannot read " + Where(choice) + ": " + from.Failure();
+            return "cannot read " + Where(source) + ": " + from.Failure();
         case LineRead::EndedBefore:
-            return Where(choice) +
+            return Where(source) +
                    " ended before a line was read; an empty password is given as an empty line.";
         case LineRead::Line:
             break;
@@ -81,23 +82,23 @@ std::optional<std::string> ReadPassword(const PasswordChoice& choice, SecretSour
     std::optional<std::string> refused;
     switch (choice.source) {
         case PasswordSource::Stdin:
-            refused = Refusal(choice, ReadLine(in, password), in, password);
+            refused = Refusal(choice.source, ReadLine(in, password), in, password);
             break;
         case PasswordSource::File: {
             auto file = SecretSource::Open(choice.file);
             if (const auto* why = std::get_if<std::string>(&file)) {
-                refused = "cannot read " + choice.file + ": " + *why;
+                refused = "cannot read " + Where(choice.source) + ": " + *why;
                 break;
             }
             auto& source = std::get<SecretSource>(file);
-            refused = Refusal(choice, ReadLine(source, password), source, password);
+            refused = Refusal(choice.source, ReadLine(source, password), source, password);
             break;
         }
         case PasswordSource::Terminal:
             if (!StdinIsTerminal()) {
                 return NO_PASSWORD;
             }
-            refused = Refusal(choice, ReadAtPrompt(in, password), in, password);
+            refused = Refusal(choice.source, ReadAtPrompt(in, password), in, password);
             break;
     }
     if (!refused) {

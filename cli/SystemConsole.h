@@ -76,10 +76,11 @@ class SecretSource {
 bool StdinIsTerminal();
 
 // Echo off on the terminal that stdin is, for as long as it lives. Its
-// settings come back at the end, when a signal ends the program meanwhile,
-// and while it is stopped (Ctrl-Z) until it continues. On the Windows
-// console: echo comes back at the end, and on Ctrl-C, Ctrl-Break or the
-// console's closing, which end the program with STATUS_CONTROL_C_EXIT.
+// settings come back at the end, when any signal that can be caught ends the
+// program meanwhile (which then ends by that signal), and while it is stopped
+// (Ctrl-Z) until it continues. On the Windows console: echo comes back at the
+// end, and on Ctrl-C, Ctrl-Break or the console's closing, which end the
+// program with STATUS_CONTROL_C_EXIT.
 class SilentTerminal {
   public:
     SilentTerminal();

@@ -7,10 +7,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 namespace fernwick {
 namespace {
@@ -47,34 +49,56 @@ void RestoreTerminalAndRaise(int signal) {
 void RestoreTerminalWhileStopped(int signal);
 
 struct PromptHandler {
-    int signal;
     void (*handler)(int);
     int flags;
 };
 
 constexpr auto RESET = static_cast<int>(SA_RESETHAND);
 
+constexpr PromptHandler END{RestoreTerminalAndRaise, RESET};
 // Not blocked in its own handler, so that raising it there stops; the
 // password's read goes on after.
-constexpr PromptHandler STOP{SIGTSTP, RestoreTerminalWhileStopped, RESET | SA_NODEFER | SA_RESTART};
+constexpr PromptHandler STOP{RestoreTerminalWhileStopped, RESET | SA_NODEFER | SA_RESTART};
 
-// The signals that may end or stop the program while echo is off.
-constexpr std::array<PromptHandler, 5> PROMPT_HANDLERS{{
-    {SIGINT, RestoreTerminalAndRaise, RESET},
-    {SIGTERM, RestoreTerminalAndRaise, RESET},
-    {SIGHUP, RestoreTerminalAndRaise, RESET},
-    {SIGQUIT, RestoreTerminalAndRaise, RESET},
-    STOP,
-}};
+// The signals whose default action ends the program, of those that can be
+// caught; SIGKILL cannot.
+constexpr std::array ENDING_SIGNALS{
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+};
 
-std::array<struct sigaction, PROMPT_HANDLERS.size()> g_handlersBefore{};
+// The real-time signals end it too; their range is known at run time only.
+bool EndsTheProgram(int signal) {
+    return std::find(ENDING_SIGNALS.begin(), ENDING_SIGNALS.end(), signal) !=
+               ENDING_SIGNALS.end() ||
+           (signal >= SIGRTMIN && signal <= SIGRTMAX);
+}
 
-void Install(const PromptHandler& prompt) {
+// The handler of `signal` during the prompt, for each signal that may end or
+// stop the program while echo is off.
+std::optional<PromptHandler> PromptHandlerOf(int signal) {
+    if (signal == SIGTSTP) {
+        return STOP;
+    }
+    if (EndsTheProgram(signal)) {
+        return END;
+    }
+    return std::nullopt;
+}
+
+std::array<struct sigaction, NSIG> g_handlersBefore{};
+
+struct sigaction& HandlerBefore(int signal) {
+    return g_handlersBefore[static_cast<std::size_t>(signal)];
+}
+
+void Install(int signal, const PromptHandler& prompt) {
     struct sigaction action {};
     action.sa_handler = prompt.handler;
     action.sa_flags = prompt.flags;
     sigemptyset(&action.sa_mask);
-    ::sigaction(prompt.signal, &action, nullptr);
+    ::sigaction(signal, &action, nullptr);
 }
 
 // Ctrl-Z: the shell gets the terminal back as it was, with echo, while the
@@ -84,7 +108,7 @@ void RestoreTerminalWhileStopped(int signal) {
     const int savedErrno = errno;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalBefore);
     ::raise(signal);  // the default course: stopped here until SIGCONT
-    Install(STOP);
+    Install(signal, STOP);
     if (g_echoOff != 0) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalSilent);
     }
@@ -164,11 +188,16 @@ SilentTerminal::SilentTerminal() {
     }
     g_terminalSilent = g_terminalBefore;
     g_terminalSilent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    for (std::size_t i = 0; i < PROMPT_HANDLERS.size(); ++i) {
-        ::sigaction(PROMPT_HANDLERS[i].signal, nullptr, &g_handlersBefore[i]);
-        // What the program was started to ignore stays ignored.
-        if (g_handlersBefore[i].sa_handler != SIG_IGN) {
-            Install(PROMPT_HANDLERS[i]);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        const auto prompt = PromptHandlerOf(signal);
+        if (!prompt) {
+            continue;
+        }
+        ::sigaction(signal, nullptr, &HandlerBefore(signal));
+        // What the program ignores (SIGPIPE) or was started to ignore stays
+        // ignored.
+        if (HandlerBefore(signal).sa_handler != SIG_IGN) {
+            Install(signal, *prompt);
         }
     }
     // The flag is set before echo goes off and cleared before it comes back,
@@ -183,8 +212,10 @@ SilentTerminal::~SilentTerminal() {
     }
     g_echoOff = 0;
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminalBefore);
-    for (std::size_t i = 0; i < PROMPT_HANDLERS.size(); ++i) {
-        ::sigaction(PROMPT_HANDLERS[i].signal, &g_handlersBefore[i], nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (PromptHandlerOf(signal)) {
+            ::sigaction(signal, &HandlerBefore(signal), nullptr);
+        }
     }
 }
 

@@ -120,18 +120,49 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string EscapeControls(std::string_view bytes) {
+namespace {
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// "\x" and the two digits of `value`, below 0x100.
+void AppendEscaped(std::string& out, char32_t value) {
     constexpr std::string_view HEX = "0123456789abcdef";
+    out += "\\x";
+    out += HEX[value >> 4];
+    out += HEX[value & 0x0FU];
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char b : bytes) {
         const char32_t c = FromWindows1252(static_cast<std::uint8_t>(b));
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-            out += "\\x";
-            out += HEX[c >> 4];
-            out += HEX[c & 0x0FU];
+        if (IsControl(c)) {
+            AppendEscaped(out, c);
         } else {
             out += b;
+        }
+    }
+    return out;
+}
+
+std::string EscapeUtf8Controls(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const auto c = NextUtf8(utf8, pos);
+        if (!c) {
+            pos = start + 1;  // the byte alone; the next may begin a character
+            AppendEscaped(out, static_cast<unsigned char>(utf8[start]));
+        } else if (IsControl(*c)) {
+            AppendEscaped(out, *c);
+        } else {
+            out += utf8.substr(start, pos - start);
         }
     }
     return out;

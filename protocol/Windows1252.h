@@ -28,6 +28,11 @@ std::uint8_t Windows1252Lower(std::uint8_t byte);
 // screen. Everything else, a backslash included, stays as it is. The result
 // is Windows-1252 again, free of control characters.
 std::string EscapeControls(std::string_view bytes);
+// The same for a UTF-8 text of this computer's that a message shows (a word
+// of the command line, the name of an interface): each control character
+// becomes "\x" and two digits of its value, and so does each byte that is no
+// part of a valid UTF-8 character. The rest, in UTF-8, stays as it is.
+std::string EscapeUtf8Controls(std::string_view utf8);
 
 std::string Windows1252ToUtf8(std::string_view bytes);
 // The same after EscapeControls: fit for a terminal or a log.

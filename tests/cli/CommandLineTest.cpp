@@ -114,12 +114,14 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
         {{"search", "--format", "xml"}, "--format takes transcript, table or json." + SEE_SEARCH},
         {{"search", "--format=2"}, "--format takes transcript, table or json." + SEE_SEARCH},
         {{"search", "--format"}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
+        {{"search", "--format="}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
         {{"search", "--format", "table", "--json"},
          "--format and --json exclude each other: --json is --format json." + SEE_SEARCH},
         {{"search", "--json", "--json"},
          "--json is given twice: give each option once." + SEE_SEARCH},
         {{"search", "--interface"}, "--interface needs a value: NAME." + SEE_SEARCH},
         {{"search", "--interface", "--quiet"}, "--interface needs a value: NAME." + SEE_SEARCH},
+        {{"search", "--interface="}, "--interface needs a value: NAME." + SEE_SEARCH},
         {{"search", "--all-interfaces", "--interface", "eth1"},
          "--interface and --all-interfaces exclude each other: the interfaces are named, or "
          "all of them are taken." +
@@ -149,6 +151,18 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
          "--location needs a value: TEXT." + SEE_CONFIGURE},
         {{"configure", "00:1A:2B:3C:4D:5E", "--location", "--user", "admin"},
          "--location needs a value: TEXT." + SEE_CONFIGURE},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--user="},
+         "--user needs a value: NAME." + SEE_CONFIGURE},
+        // What must be shown of a word comes escaped: no control reaches the terminal.
+        {{"se\x1B[2Jarch"},
+         "Unknown command \"se\\x1b[2Jarch\": the commands are search and configure." + SEE},
+        {{"--ver\x07sion"},
+         "Unknown option --ver\\x07sion: before its command, fernwick takes --help and --version; "
+         "the commands are search and configure." +
+             SEE},
+        {{"search", "--j\x1B]0;x\x07son=\x1B[1m"},
+         "Unknown option --j\\x1b]0;x\\x07son for search, which takes " + SEARCH_OPTIONS + "." +
+             SEE_SEARCH},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -157,6 +171,42 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
         EXPECT_EQ(parsed.err, c.message);
         EXPECT_EQ(parsed.out, "");
     }
+}
+
+// An option that takes no value refuses one in any form, by its own name and
+// without the value.
+TEST(CommandLine, AnOptionWithoutAValueRefusesOne) {
+    const std::vector<std::string> CONFIGURE = {"configure", "00:1A:2B:3C:4D:5E"};
+    const struct {
+        std::vector<std::string> before;
+        std::string option;
+        std::string see;
+    } options[] = {
+        {{}, "--help", " See fernwick --help.\n"},
+        {{}, "--version", " See fernwick --help.\n"},
+        {{"search"}, "--help", " See fernwick search --help.\n"},
+        {{"search"}, "--json", " See fernwick search --help.\n"},
+        {{"search"}, "--all-interfaces", " See fernwick search --help.\n"},
+        {{"search"}, "--quiet", " See fernwick search --help.\n"},
+        {CONFIGURE, "--help", " See fernwick configure --help.\n"},
+        {CONFIGURE, "--json", " See fernwick configure --help.\n"},
+        {CONFIGURE, "--all-interfaces", " See fernwick configure --help.\n"},
+        {CONFIGURE, "--quiet", " See fernwick configure --help.\n"},
+    };
+    for (const auto& o : options) {
+        for (const char* value : {"=VALUE", "=", "=1", "=true", "=\x1B[2J"}) {
+            std::vector<std::string> args = o.before;
+            args.push_back(o.option + value);
+            SCOPED_TRACE(testing::PrintToString(args));
+            const Parsed parsed = Parse(args);
+            EXPECT_EQ(std::get<ExitStatus>(parsed.command), EXIT_USAGE);
+            EXPECT_EQ(parsed.err, o.option + " takes no value." + o.see);
+            EXPECT_EQ(parsed.out, "");
+        }
+    }
+    // -h is --help.
+    EXPECT_EQ(Parse({"search", "-h=x"}).err,
+              "--help takes no value. See fernwick search --help.\n");
 }
 
 // Whatever the form, nothing of the command line is echoed: the secret

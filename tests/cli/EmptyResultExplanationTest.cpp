@@ -15,6 +15,8 @@ const std::string FIREWALL_AND_MORE =
     "search from them: see \"Nothing found?\" in the README.\n";
 
 TEST(EmptyResultExplanation, ASearchThatFoundNothing) {
+    const NetworkInterface LAN_OSC{"lan\x1B]0;x\x07", {0x0A500001}, true, false};  // 10.80.0.1
+    const NetworkInterface LAN_CSI{"lan\x1B[2J", {0x0A510001}, true, false};       // 10.81.0.1
     const struct {
         const char* name;
         NetworkFacts facts;
@@ -51,6 +53,11 @@ TEST(EmptyResultExplanation, ASearchThatFoundNothing) {
          "  The search could not be sent by wlan0: Operation not permitted.\n"
          "  The search went out by eth0 (10.78.0.1).\n"
          "  No other IPv4 interface is up.\n"},
+        {"names with control characters, shown escaped",
+         {{LO, LAN_OSC, LAN_CSI}, {LAN_OSC}, {}, {{"lan\x1B]0;x\x07", EPERM}}},
+         "  The search could not be sent by lan\\x1b]0;x\\x07: Operation not permitted.\n"
+         "  Other IPv4 interfaces that are up: lan\\x1b[2J (10.81.0.1). Try --interface "
+         "lan\\x1b[2J, or --all-interfaces.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

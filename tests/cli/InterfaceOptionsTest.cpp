@@ -11,6 +11,7 @@ using Chosen = std::variant<std::vector<NetworkInterface>, std::string>;
 
 TEST(InterfaceOptions, TheInterfacesAskedForOrWhyNot) {
     const std::vector<NetworkInterface> onlyLoopback = {LO};
+    const NetworkInterface ESCAPED{"lan\x1B]0;x\x07", {0x0A500001}, true, false};  // 10.80.0.1
     const struct {
         const char* name;
         InterfaceOptions options;
@@ -43,6 +44,11 @@ TEST(InterfaceOptions, TheInterfacesAskedForOrWhyNot) {
          {{"eth0"}, false},
          onlyLoopback,
          "--interface eth0: there is no such interface. No IPv4 interface but loopback is up."},
+        {"named with a control character, shown escaped",
+         {{"eth\x1B[2J"}, false},
+         {LO, ESCAPED},
+         "--interface eth\\x1b[2J: there is no such interface. IPv4 interfaces that are up: "
+         "lan\\x1b]0;x\\x07 (10.80.0.1)."},
         {"all, nothing up",
          {{}, true},
          onlyLoopback,

@@ -28,6 +28,10 @@ run format search --format xml </dev/null
 expect_status format 2
 expect_error format "--format takes transcript, table or json. See fernwick search --help."
 
+run flag-value search --json=VALUE </dev/null
+expect_status flag-value 2
+expect_error flag-value "--json takes no value. See fernwick search --help."
+
 run interface configure $MAC --interface --password-stdin </dev/null
 expect_status interface 2
 expect_error interface "--interface needs a value: NAME. See fernwick configure --help."
@@ -52,6 +56,10 @@ for words in "--password $SECRET" "--password=$SECRET" "-p $SECRET" "-p$SECRET" 
     fail "secret$i ($words): the password was echoed"
   fi
 done
+# Nor when it is typed where the file's name goes.
+run secret-file configure $MAC --user admin --password-file "$SECRET" </dev/null
+expect_status secret-file 2
+expect_error secret-file "--password-file: cannot read the file: No such file or directory"
 
 # No password to read: each says why, none sends an empty one.
 END="ended before a line was read; an empty password is given as an empty line."
@@ -62,13 +70,13 @@ expect_status no-terminal 2
 expect_error no-terminal "No password given, and no terminal to ask for it on: use --password-stdin or --password-file."
 run no-file configure $MAC --password-file "$WORK/missing" </dev/null
 expect_status no-file 2
-expect_error no-file "--password-file: cannot read $WORK/missing: No such file or directory"
+expect_error no-file "--password-file: cannot read the file: No such file or directory"
 run directory configure $MAC --password-file "$WORK" </dev/null
 expect_status directory 2
-expect_error directory "--password-file: cannot read $WORK: Is a directory"
+expect_error directory "--password-file: cannot read the file: Is a directory"
 run empty-file configure $MAC --password-file "$WORK/empty" </dev/null
 expect_status empty-file 2
-expect_error empty-file "--password-file: $WORK/empty $END"
+expect_error empty-file "--password-file: the file $END"
 run dev-null configure $MAC --password-stdin </dev/null
 expect_status dev-null 2
 expect_error dev-null "--password-stdin: stdin $END"

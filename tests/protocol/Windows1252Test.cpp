@@ -71,17 +71,46 @@ TEST(Windows1252, EscapesControlCharactersAndNothingElse) {
         std::string bytes;
         std::string escaped;
     } cases[] = {
-        {"x\r\nSearch completed, 9 devices found.", "x\\x0d\\x0aSearch completed, 9 devices found."},
+        {"x\r\nSearch completed, 9 devices found.",
+         "x\\x0d\\x0aSearch completed, 9 devices found."},
         {"red\x1B[31m", "red\\x1b[31m"},
         {"tab\tdel\x7F", "tab\\x09del\\x7f"},
         {std::string("nul\0", 4), "nul\\x00"},
         {"c1\x81\x8D\x8F\x90\x9D", "c1\\x81\\x8d\\x8f\\x90\\x9d"},  // unassigned bytes
-        {"\x80\x9B S\xFC" "d", "\x80\x9B S\xFC" "d"},  // characters in Windows-1252
+        {"\x80\x9B S\xFC"
+         "d",
+         "\x80\x9B S\xFC"
+         "d"},                     // characters in Windows-1252
         {"a\\x0d b", "a\\x0d b"},  // a backslash stays as it is
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EscapeControls(c.bytes), c.escaped) << c.escaped;
         EXPECT_EQ(Windows1252ToEscapedUtf8(c.bytes), Windows1252ToUtf8(c.escaped)) << c.escaped;
+    }
+}
+
+// The same for this computer's UTF-8, whose characters stay whole: the
+// bytes of a character (here 0x81 and 0x9D) are no controls of their own.
+TEST(Windows1252, EscapesControlCharactersOfUtf8AndBytesThatAreNoUtf8) {
+    const std::string CHARACTERS =
+        "\xC3\xBC \xC4\x81 \xC3\x9D \xE2\x82\xAC \xF0\x9F\x98\x80";  // ü ā Ý € 😀
+    const struct {
+        std::string utf8;
+        std::string escaped;
+    } cases[] = {
+        {"eth0", "eth0"},
+        {"lan\x1B[2J", "lan\\x1b[2J"},
+        {"tab\tdel\x7F", "tab\\x09del\\x7f"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"c1 \xC2\x85\xC2\x9B", "c1 \\x85\\x9b"},  // NEL and CSI as characters
+        {CHARACTERS, CHARACTERS},
+        {"bad\xFF\xC3", "bad\\xff\\xc3"},  // no character; cut short
+        {"\xC3\x1B", "\\xc3\\x1b"},        // a lead byte without its follower
+        {"\xC0\xAF \xED\xA0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"},  // overlong; surrogate
+        {"a\\x0d b", "a\\x0d b"},                                 // a backslash stays as it is
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeUtf8Controls(c.utf8), c.escaped) << c.escaped;
     }
 }
 

@@ -1,30 +1,43 @@
 #!/usr/bin/python3
 """Runs a command on a terminal of its own and types at its prompt.
 
-    on-terminal.py TRANSCRIPT PROMPT KEYS -- COMMAND [ARG...]
+    on-terminal.py [--signal N] [--echo-after FILE] TRANSCRIPT PROMPT KEYS -- COMMAND [ARG...]
 
 COMMAND runs with a new pseudo-terminal as its controlling terminal and its
-stdin, stdout and stderr. Once PROMPT has appeared in its output, KEYS are
-typed (Python escapes: \\r is Enter, \\x03 is Ctrl-C). Everything the
-terminal showed is written to TRANSCRIPT. Exits with the command's status;
-124 when it has not ended after 60 seconds, and then it is killed.
+stdin, stdout and stderr. Once PROMPT has appeared in its output, signal
+number N is sent to it (with --signal), then KEYS are typed (Python escapes:
+\\r is Enter, \\x03 is Ctrl-C). Everything the terminal showed is written to
+TRANSCRIPT; with --echo-after, FILE says "on" or "off": whether the terminal
+echoes what is typed once COMMAND has ended. Exits with the command's status,
+128 + N for a signal N that ended it; 124 when it has not ended after 60
+seconds, and then it is killed.
 """
 import os
 import pty
 import select
 import signal
 import sys
+import termios
 import time
 
 BOUND_SECONDS = 60
 
 
 def main():
-    transcript, prompt, keys = sys.argv[1], sys.argv[2].encode(), sys.argv[3]
-    command = sys.argv[5:] if sys.argv[4] == "--" else sys.argv[4:]
+    args = sys.argv[1:]
+    options = {}
+    while args[0] in ("--signal", "--echo-after"):
+        options[args[0]] = args[1]
+        args = args[2:]
+    transcript, prompt, keys = args[0], args[1].encode(), args[2]
+    command = args[4:] if args[3] == "--" else args[3:]
     keys = keys.encode().decode("unicode_escape").encode("latin-1")
     pid, terminal = pty.fork()
     if pid == 0:
+        # As a shell would start it: Python ignores these two, and what is
+        # ignored stays so across exec.
+        for ignored in (signal.SIGPIPE, signal.SIGXFSZ):
+            signal.signal(ignored, signal.SIG_DFL)
         os.execvp(command[0], command)
     shown = b""
     typed = False
@@ -41,6 +54,8 @@ def main():
             shown += data
         if not typed and prompt in shown:
             time.sleep(0.3)  # the prompt is written before the terminal is set up to read
+            if "--signal" in options:
+                os.kill(pid, int(options["--signal"]))
             os.write(terminal, keys)
             typed = True
     if ended:
@@ -52,6 +67,11 @@ def main():
         status = 124
     with open(transcript, "wb") as out:
         out.write(shown)
+    if "--echo-after" in options:
+        # The terminal's settings outlive the command while this end is open.
+        echo = termios.tcgetattr(terminal)[3] & termios.ECHO
+        with open(options["--echo-after"], "w") as out:
+            out.write("on\n" if echo else "off\n")
     sys.exit(status if status >= 0 else 128 - status)
 
 
