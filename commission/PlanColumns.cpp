@@ -15,6 +15,7 @@ struct ColumnInfo {
     std::optional<ConfigField> field;
 };
 
+// In PlanColumn order, so that a column is its own index.
 constexpr std::array<ColumnInfo, PLAN_COLUMN_COUNT> COLUMNS{{
     {PlanColumn::Mac, "mac", std::nullopt},
     {PlanColumn::Address, "address", std::nullopt},
@@ -45,6 +46,16 @@ constexpr std::array SETTING_COLUMNS = {
     PlanColumn::Gateway,  PlanColumn::Dns,         PlanColumn::HttpPort,   PlanColumn::ModbusPort,
     PlanColumn::NetBios,  PlanColumn::NetBiosName, PlanColumn::DomainName,
 };
+
+constexpr bool InColumnOrder() {
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
+        if (static_cast<std::size_t>(COLUMNS[i].column) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InColumnOrder());
 
 const ColumnInfo& Info(PlanColumn column) {
     return COLUMNS[static_cast<std::size_t>(column)];

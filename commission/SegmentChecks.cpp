@@ -71,16 +71,16 @@ class SegmentReview {
         return m_shared.contains({address, a}) && m_shared.contains({address, b});
     }
 
-    // The device of the search with that MAC, unless the plan moves it off
-    // the address it holds.
-    const DeviceEntry* Keeper(const MacAddress& mac) const {
+    const DeviceEntry* FoundDevice(const MacAddress& mac) const {
         const auto entry = std::find_if(m_found.begin(), m_found.end(),
                                         [&mac](const auto& e) { return e.m_record.mac() == mac; });
-        if (entry == m_found.end()) {
-            return nullptr;
-        }
+        return entry != m_found.end() ? &*entry : nullptr;
+    }
+
+    // Unless the plan moves the device off the address it holds now.
+    bool KeepsItsAddress(const MacAddress& mac) const {
         const auto planned = m_planned.find(mac);
-        return planned != m_planned.end() && LeavesItsAddress(*planned->second) ? nullptr : &*entry;
+        return planned == m_planned.end() || !LeavesItsAddress(*planned->second);
     }
 
     static bool Holds(const DeviceEntry& entry, std::uint32_t address) {
@@ -103,7 +103,7 @@ class SegmentReview {
         std::set<MacAddress> holders;
         for (const DeviceEntry& entry : m_found) {
             const MacAddress other = entry.m_record.mac();
-            if (other != mac && Holds(entry, address) && Keeper(other) != nullptr &&
+            if (other != mac && Holds(entry, address) && KeepsItsAddress(other) &&
                 !Shares(address, mac, other)) {
                 holders.insert(other);
                 Problem(device, IP_ADDRESS, HeldBy(shown, entry));
@@ -124,7 +124,7 @@ class SegmentReview {
         const auto found = m_probes.find(address);
         if (found == m_probes.end() || found->second->answer == AddressProbe::Answer::NotProbed) {
             const std::string reason =
-                found == m_probes.end() ? "it was not asked for" : found->second->reason;
+                found == m_probes.end() ? "no probe was made" : found->second->reason;
             m_result.notices.push_back(
                 {device.planned.place, IP_ADDRESS,
                  "The IP address " + shown + " could not be probed: " + reason + "."});
@@ -136,15 +136,13 @@ class SegmentReview {
             reported.contains(probe.holder) || Shares(address, mac, probe.holder)) {
             return;
         }
-        const bool listed = std::any_of(m_found.begin(), m_found.end(), [&probe](const auto& e) {
-            return e.m_record.mac() == probe.holder;
-        });
-        if (!listed) {
+        const DeviceEntry* listed = FoundDevice(probe.holder);
+        if (listed == nullptr) {
             Problem(device, IP_ADDRESS,
                     "The IP address " + shown + " is in use by a host on the link, " +
                         FormatMac(probe.holder) + ".");
-        } else if (const DeviceEntry* keeper = Keeper(probe.holder)) {
-            Problem(device, IP_ADDRESS, HeldBy(shown, *keeper));
+        } else if (KeepsItsAddress(probe.holder)) {
+            Problem(device, IP_ADDRESS, HeldBy(shown, *listed));
         }
     }
 
