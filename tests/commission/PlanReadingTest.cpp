@@ -85,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {PlanColumn::Dhcp, "false"},
                   {PlanColumn::Dns, std::nullopt},
                   {PlanColumn::Gateway, std::nullopt}}},
+        ReadCase{"JsonOfARestoreFile",
+                 R"({"devices": [{"mac": ")" + MAC1 + R"(", "ip_address_shared": true}]})",
+                 {"device 1"},
+                 {{PlanColumn::IpAddressShared, "true"}}},
         ReadCase{"JsonNumbersAsWritten",
                  "\xEF\xBB\xBF\n {\"devices\": [{\"mac\": \"" + MAC1 +
                      "\", \"http_port\": -1, \"modbus_port\": 502.5}]}",

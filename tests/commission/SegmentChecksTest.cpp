@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlanFixtures.h"
+#include "commission/DeviceCsv.h"
 #include "commission/SegmentChecks.h"
 
 // A plan against the segment before anything is sent: the devices found, the
@@ -228,6 +229,58 @@ INSTANTIATE_TEST_SUITE_P(
                      "2, line 3 too."},
                     {}}),
     [](const ::testing::TestParamInfo<SegmentCase>& c) { return std::string(c.param.name); });
+
+TEST(CheckSegment, AnAddressNoProbeAnsweredForIsSaidToBeUnprobed) {
+    const auto plan = PlanOf(IP + A + ",10.0.0.21\r\n", SEGMENT);
+    const SegmentCheck check = CheckSegment(plan, SEGMENT, {});
+    EXPECT_EQ(Texts(check.problems), std::vector<std::string>{});
+    EXPECT_EQ(Texts(check.notices),
+              std::vector<std::string>{"line 2, column ip_address: The IP address 10.0.0.21 "
+                                       "could not be probed: no probe was made."});
+}
+
+// Devices fresh from the factory share one address; they are commissioned,
+// and later put back from the restore file written before the first change.
+TEST(CheckSegment, ARestoreFilePutsFactoryDevicesBackAsTheyWere) {
+    DeviceList factory;
+    DeviceList commissioned;
+    for (std::uint8_t i = 1; i <= 3; ++i) {
+        factory.push_back(Found(i, "10.0.0.100"));
+        DeviceEntry moved = Found(i, "10.0.0.2" + std::to_string(i));
+        moved.m_record.set_location("Cabinet " + std::to_string(i));
+        commissioned.push_back(moved);
+    }
+    factory[1].m_record.set_location("");      // an empty text comes back empty
+    factory.push_back(Found(4, "10.0.0.14"));  // not in the file: keeps its own
+
+    const DeviceList restored(factory.begin(), factory.end() - 1);
+    const auto plan = PlanOf(RestoreCsv(restored), commissioned);
+    const SegmentCheck check =
+        CheckSegment(plan, commissioned, std::vector{HeldBy("10.0.0.100", STRANGER)});
+
+    // Only the stranger stands in the way: the devices may share again.
+    EXPECT_EQ(Texts(check.problems),
+              (std::vector<std::string>{
+                  "line 2, column ip_address: The IP address 10.0.0.100 is in use by a host on "
+                  "the link, 52:54:00:12:34:56.",
+                  "line 3, column ip_address: The IP address 10.0.0.100 is in use by a host on "
+                  "the link, 52:54:00:12:34:56.",
+                  "line 4, column ip_address: The IP address 10.0.0.100 is in use by a host on "
+                  "the link, 52:54:00:12:34:56."}));
+    ASSERT_EQ(plan.size(), 3U);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        for (const PlanColumn column : SettingColumns()) {
+            EXPECT_EQ(ColumnValue(plan[i].configured, column), ColumnValue(restored[i], column))
+                << ColumnName(column);
+        }
+    }
+    DeviceList withStranger = commissioned;
+    withStranger.push_back(factory.back());
+    withStranger.back().m_strAddress = "10.0.0.100";  // a device outside the file took it
+    EXPECT_EQ(
+        CheckSegment(PlanOf(RestoreCsv(restored), withStranger), withStranger, {}).problems.size(),
+        3U);
+}
 
 TEST(AddressesToProbe, AreTheNewStaticAddressesEachOnce) {
     const DeviceList found = {Found(1, "10.0.0.11"), Found(2, "10.0.0.12"),
