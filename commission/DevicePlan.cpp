@@ -29,12 +29,13 @@ std::variant<DeviceEntry, ValidationFailure> EnterPlan(const DeviceEntry& found,
 std::vector<FieldChange> Changes(const DevicePlan& device) {
     std::vector<FieldChange> changes;
     for (const PlanColumn column : DeviceColumns()) {
+        if (column == PlanColumn::Mac) {
+            continue;  // the device's name in the plan, the same on both sides
+        }
         std::string from = ColumnValue(device.found, column);
         std::string to;
         bool sent = true;
-        if (column == PlanColumn::Mac) {
-            continue;
-        } else if (column == PlanColumn::Address) {
+        if (column == PlanColumn::Address) {
             to = device.planned.address.value_or(from);
             sent = false;
         } else if (column == PlanColumn::Description) {

@@ -13,8 +13,9 @@
 namespace fernwick {
 
 // One field that the plan changes, in Windows-1252 as the record holds it
-// and as ColumnValue writes it. `sent` is false for the device's own address
-// and description, which are reported and never sent.
+// and as ColumnValue writes it; a device's text is shown through
+// EscapeControls, as every text from the network. `sent` is false for the
+// device's own address and description, which are reported and never sent.
 struct FieldChange {
     PlanColumn column;
     std::string from;

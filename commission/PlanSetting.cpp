@@ -53,6 +53,9 @@ std::variant<PlanSetting, std::string> ReadSetting(ConfigField field, std::strin
         if (!bytes) {
             return std::string(NOT_WINDOWS_1252_MESSAGE);
         }
+        if (bytes->find('\0') != std::string::npos) {
+            return std::string(NUL_IN_TEXT_MESSAGE);
+        }
         setting.value = std::move(*bytes);
     }
     // The field's rule, run by the dialog itself on controls whose every

@@ -27,6 +27,10 @@ inline constexpr std::string_view NOT_AN_ADDRESS_MESSAGE =
 inline constexpr std::string_view NOT_TRUE_OR_FALSE_MESSAGE = "Please enter true or false.";
 inline constexpr std::string_view NOT_WINDOWS_1252_MESSAGE =
     "Please enter only characters of the Windows-1252 code page.";
+// A record's text ends at its first NUL: a text holding one would not be
+// the text the device keeps.
+inline constexpr std::string_view NUL_IN_TEXT_MESSAGE =
+    "Please enter a text without NUL characters.";
 
 // The cell's UTF-8 text typed for `field`, and then judged by the field's
 // own rule, the dialog's: a setting, or the one message that refuses it.

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                                std::nullopt},
                       CellCase{"LocationNotInTheCodePage", "location", "\xE2\x86\x92", CODE_PAGE},
                       CellCase{"LocationBadUtf8", "location", "\xFF", CODE_PAGE},
+                      CellCase{"LocationWithNul", "location", std::string("Hall\0B", 6),
+                               "Please enter a text without NUL characters."},
                       CellCase{"NetBiosName16", "netbios_name", std::string(16, 'N'),
                                "Please enter no more than 15 characters."},
                       CellCase{"DomainName15", "domain_name", std::string(15, 'd'), std::nullopt},
