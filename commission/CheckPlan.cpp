@@ -31,7 +31,7 @@ class RowCheck {
         if (const auto& shared = m_row.Cell(PlanColumn::IpAddressShared)) {
             const std::optional<bool> value = ReadTrueOrFalse(*shared);
             if (!value) {
-                Refuse(PlanColumn::IpAddressShared, std::string(NOT_TRUE_OR_FALSE_MESSAGE));
+                Refuse(PlanColumn::IpAddressShared, std::string(CELL_NOT_TRUE_OR_FALSE_MESSAGE));
             }
             m_device.ip_address_shared = value.value_or(false);
         }
@@ -67,13 +67,13 @@ class RowCheck {
             m_device.settings.push_back(std::get<PlanSetting>(std::move(read)));
         } else if (column == PlanColumn::Address) {
             if (!ParseIpv4(cell)) {
-                return Refuse(column, std::string(NOT_AN_ADDRESS_MESSAGE));
+                return Refuse(column, std::string(CELL_NOT_AN_ADDRESS_MESSAGE));
             }
             m_device.address = cell;
         } else if (column == PlanColumn::Description) {
             m_device.description = Utf8ToWindows1252(cell);
             if (!m_device.description) {
-                Refuse(column, std::string(NOT_WINDOWS_1252_MESSAGE));
+                Refuse(column, std::string(CELL_NOT_WINDOWS_1252_MESSAGE));
             }
         }
     }

@@ -39,22 +39,22 @@ std::variant<PlanSetting, std::string> ReadSetting(ConfigField field, std::strin
     if (Binding(CONFIG_ADDRESSES, field) != nullptr) {
         const std::optional<std::uint32_t> address = ParseIpv4(cell);
         if (!address) {
-            return std::string(NOT_AN_ADDRESS_MESSAGE);
+            return std::string(CELL_NOT_AN_ADDRESS_MESSAGE);
         }
         setting.value = *address;
     } else if (Binding(CONFIG_CHECKS, field) != nullptr) {
         const std::optional<bool> ticked = ReadTrueOrFalse(cell);
         if (!ticked) {
-            return std::string(NOT_TRUE_OR_FALSE_MESSAGE);
+            return std::string(CELL_NOT_TRUE_OR_FALSE_MESSAGE);
         }
         setting.value = *ticked;
     } else {
         std::optional<std::string> bytes = Utf8ToWindows1252(cell);
         if (!bytes) {
-            return std::string(NOT_WINDOWS_1252_MESSAGE);
+            return std::string(CELL_NOT_WINDOWS_1252_MESSAGE);
         }
         if (bytes->find('\0') != std::string::npos) {
-            return std::string(NUL_IN_TEXT_MESSAGE);
+            return std::string(CELL_NUL_IN_TEXT_MESSAGE);
         }
         setting.value = std::move(*bytes);
     }

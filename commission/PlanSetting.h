@@ -21,15 +21,16 @@ struct PlanSetting {
 };
 
 // Messages for cells that cannot be typed into their field at all, which
-// the dialog's own controls never let happen.
-inline constexpr std::string_view NOT_AN_ADDRESS_MESSAGE =
+// the dialog's own controls never let happen. The first and the third say
+// what the options of `fernwick configure` say for the same faults.
+inline constexpr std::string_view CELL_NOT_AN_ADDRESS_MESSAGE =
     "Please enter an address of four numbers from 0 to 255 joined by dots.";
-inline constexpr std::string_view NOT_TRUE_OR_FALSE_MESSAGE = "Please enter true or false.";
-inline constexpr std::string_view NOT_WINDOWS_1252_MESSAGE =
+inline constexpr std::string_view CELL_NOT_TRUE_OR_FALSE_MESSAGE = "Please enter true or false.";
+inline constexpr std::string_view CELL_NOT_WINDOWS_1252_MESSAGE =
     "Please enter only characters of the Windows-1252 code page.";
 // A record's text ends at its first NUL: a text holding one would not be
 // the text the device keeps.
-inline constexpr std::string_view NUL_IN_TEXT_MESSAGE =
+inline constexpr std::string_view CELL_NUL_IN_TEXT_MESSAGE =
     "Please enter a text without NUL characters.";
 
 // The cell's UTF-8 text typed for `field`, and then judged by the field's
