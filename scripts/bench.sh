@@ -66,4 +66,9 @@ for case in ("NothingPending", "DuplicateAnswer", "NewAnswer"):
 for name, seconds in median.items():
     if name.startswith("BM_TickFullOfNewAnswers"):
         line("tick reading its most new answers, 50 listed (us)", seconds * 1e6)
+for name, text in (("BM_ExportDevices", "CSV export of 250 devices (ms)"),
+                   ("BM_CheckPlanOnSegment", "plan of 250 read, checked, matched, segment (ms)"),
+                   ("BM_JudgeDevices", "verdicts on 250 devices (ms)")):
+    if name in median:
+        line(text, median[name] * 1e3)
 PY
