@@ -125,6 +125,8 @@ class Locator {
     // MAC from another address, in order of first arrival. They are not in the
     // transcript, whose texts are the device's.
     const std::vector<IgnoredAnswer>& IgnoredAnswers() const { return m_ignored; }
+    // The conflicts of the listed MACs in the current exchange.
+    const std::map<MacAddress, Conflict>& Conflicts() const { return m_conflicts; }
     // The conflict of a listed MAC in the current exchange, or nothing.
     const Conflict* ConflictOf(const MacAddress& mac) const;
 
