@@ -1,7 +1,8 @@
 # A second host on the segment answers in the name of the one device: the
 # case named after fernwick and fernwick-devsim, one line of the table below.
 # Nothing the other host chose is sent, the outcome is the device's, and the
-# conflict or the answers ignored are reported.
+# conflict or the answers ignored are reported. fernwick is the Linux program
+# here (tests/faults) or fernwick.exe under Wine (tests/e2e).
 source "$(dirname "$0")/lib.sh"
 require_sandbox routed
 CASE=$3
