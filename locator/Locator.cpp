@@ -181,6 +181,7 @@ void Locator::StartExchange() {
     m_lastAnswer = ConfigureAnswer::None;
     m_strAnswerAddress.clear();
     m_ignored.clear();
+    m_ignoredIndex.clear();
     m_nNegotiationSteps = 0;
     m_window.SetProgress(0);
     m_nCountdown = EXCHANGE_TICKS;
@@ -300,15 +301,13 @@ bool Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::strin
 }
 
 // A host that repeats itself is noted once, with the count, so that a flood
-// of answers takes no more room than its senders.
+// of answers takes no more room, and no more time, than its senders.
 void Locator::NoteIgnored(const std::string& address, ConfigureAnswer said) {
-    const auto same = std::find_if(m_ignored.begin(), m_ignored.end(), [&](const IgnoredAnswer& a) {
-        return a.m_strAddress == address && a.m_answer == said;
-    });
-    if (same != m_ignored.end()) {
-        ++same->m_nCount;
-    } else {
+    const auto [noted, added] = m_ignoredIndex.try_emplace({address, said}, m_ignored.size());
+    if (added) {
         m_ignored.push_back({address, said, 1});
+    } else {
+        ++m_ignored[noted->second].m_nCount;
     }
 }
 

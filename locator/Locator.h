@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "locator/LocatorWindow.h"
@@ -169,6 +170,8 @@ class Locator {
     ConfigureAnswer m_lastAnswer = ConfigureAnswer::None;
     std::string m_strAnswerAddress;
     std::vector<IgnoredAnswer> m_ignored;
+    // Where each sender's answers of each kind are in m_ignored.
+    std::map<std::pair<std::string, ConfigureAnswer>, std::size_t> m_ignoredIndex;
 };
 
 }  // namespace fernwick
