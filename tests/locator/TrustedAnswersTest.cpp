@@ -123,6 +123,25 @@ TEST_F(ConfigureTest, ADeviceInConflictIsRefusedBeforeItsDialogAndNothingIsSent)
     EXPECT_EQ(socket.Sent().size(), 2U);
 }
 
+TEST(ConflictText, NamesEveryAddressHeardUpToFour) {
+    const struct {
+        std::vector<std::string> addresses;
+        const char* named;
+    } cases[] = {
+        {{"10.0.0.1"}, "from 10.0.0.1:"},
+        {{"10.0.0.1", "10.0.0.2"}, "from 10.0.0.1 and 10.0.0.2:"},
+        {{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"},
+         "from 10.0.0.1, 10.0.0.2, 10.0.0.3 and 10.0.0.4:"},
+        {{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"},
+         "from 10.0.0.1, 10.0.0.2, 10.0.0.3, 10.0.0.4 and 2 more:"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConflictText(Mac(1), Conflict{c.addresses}),
+                  std::string("Different answers came for the device 00:1A:2B:00:00:01 ") +
+                      c.named + " another host may be answering in its name.");
+    }
+}
+
 TEST_F(ConfigureTest, TheConflictsOfASearchGoWithItsList) {
     locator.OnSearch();
     Answer(Device(1), DEVICE);
