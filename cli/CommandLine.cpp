@@ -26,7 +26,9 @@ constexpr const char* DESCRIPTION =
 constexpr const char* JSON_ADDRESSES =
     "In the JSON document of search, \"address\" is the address a device's answer came "
     "from, and \"ip_address\" the IP address the device is configured with (which --ip of "
-    "configure sets); the two can differ.";
+    "configure sets); the two can differ. A device whose MAC came in different answers, as "
+    "when another host answers in its name, has \"conflict\" with the addresses heard, and "
+    "configure refuses it.";
 
 constexpr const char* EXIT_STATUSES =
     "Exit status: 0 a device answered the search, or took the configuration; 1 no device "
@@ -315,7 +317,9 @@ constexpr const char* SEARCH_JSON_HELP =
     "the same as --format json: the devices found as one JSON document";
 constexpr const char* CONFIGURE_JSON_HELP =
     "instead of the transcripts, one JSON document with the outcome (accepted, negotiated and "
-    "accepted, refused, no answer, negotiation incomplete) and the device's record as sent";
+    "accepted, refused, no answer, negotiation incomplete), the device's record as sent, the "
+    "address its answer came from and the answers with its MAC from other addresses, which "
+    "are ignored";
 
 // That --interface and --all-interfaces exclude each other is CheckWords' to
 // say.

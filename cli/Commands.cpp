@@ -4,6 +4,7 @@
 
 #include "cli/ConfigureJson.h"
 #include "cli/ConsoleWindow.h"
+#include "cli/ForeignAnswers.h"
 #include "cli/SearchJson.h"
 #include "cli/SearchTable.h"
 #include "cli/SendRecorder.h"
@@ -55,11 +56,12 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
     locator.OnSearch();
     RunExchange(locator, window, pace);
     if (report.format == OutputFormat::Json) {
-        report.out << SearchJson(locator.Devices(), locator.Legacy()) << '\n';
+        report.out << SearchJson(locator.Devices(), locator.Legacy(), locator.Conflicts()) << '\n';
     } else if (report.format == OutputFormat::Table) {
-        report.out << SearchTable(locator.Devices(), locator.Legacy());
+        report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts());
     }
     report.out << std::flush;
+    ReportConflicts(locator, report.err);
     const ExitStatus status = SearchExitStatus(locator);
     if (status == EXIT_NONE_ANSWERED) {
         report.explanation.EmptySearch(report.err);
@@ -118,9 +120,12 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
     const ConfigureAnswer last = locator.LastConfigureAnswer();
     if (json) {
         const bool negotiated = recorder.Sent(OP_CONFIGURE) > 1;
-        report.out << ConfigureJson(OutcomeOf(last, negotiated), locator.Target()) << '\n'
+        report.out << ConfigureJson(OutcomeOf(last, negotiated), locator.Target(),
+                                    locator.AnswerAddress(), locator.IgnoredAnswers())
+                   << '\n'
                    << std::flush;
     }
+    ReportIgnoredAnswers(locator, err);
     const ExitStatus status = ConfigureExitStatus(last);
     if (status == EXIT_NO_RESPONSE) {
         report.explanation.NoAnswer(mac, last, err);

@@ -1,6 +1,7 @@
 #include "cli/ConfigureJson.h"
 
 #include "cli/DeviceJson.h"
+#include "cli/ForeignAnswers.h"
 
 namespace fernwick {
 namespace {
@@ -39,8 +40,20 @@ ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated) {
     return ConfigureOutcome::NoAnswer;
 }
 
-std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent) {
-    return PrintJson({{"outcome", OutcomeText(outcome)}, {"device", DeviceObject(sent)}});
+std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
+                          const std::string& answerAddress,
+                          const std::vector<IgnoredAnswer>& ignored) {
+    Json others = Json::array();
+    for (const IgnoredAnswer& answer : ignored) {
+        others.push_back({{"address", answer.m_strAddress},
+                          {"answer", IgnoredAnswerWord(answer.m_answer)},
+                          {"count", answer.m_nCount}});
+    }
+    return PrintJson(
+        {{"outcome", OutcomeText(outcome)},
+         {"device", DeviceObject(sent)},
+         {"answer_address", answerAddress.empty() ? Json(nullptr) : Json(answerAddress)},
+         {"ignored_answers", std::move(others)}});
 }
 
 }  // namespace fernwick

@@ -31,8 +31,9 @@ class ConsoleWindow final : public LocatorWindow {
     // Without answers both dialogs are cancelled.
     void AnswerDialogs(std::size_t deviceIndex, std::vector<FieldInput> inputs,
                        const SecretText& password);
-    // Why the configuration dialog was not confirmed, when it refused the
-    // inputs; it was then cancelled and nothing was sent.
+    // Why Configure went no further: the configuration dialog refused the
+    // inputs and was cancelled, or the Locator refused the device. Nothing
+    // was sent then.
     const std::optional<std::string>& Refusal() const { return m_refusal; }
 
     // A console has no buttons and no progress bar: the transcript and, at
@@ -48,6 +49,7 @@ class ConsoleWindow final : public LocatorWindow {
 
     std::optional<std::size_t> ChooseDevice(const std::vector<std::string>& labels) override;
     std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override;
+    void ShowRefusal(const std::string& text) override { m_refusal = text; }
 
   private:
     struct DialogAnswers {

@@ -18,10 +18,16 @@ Json IncompatibleObject(const LegacyDevice& device) {
 
 }  // namespace
 
-std::string SearchJson(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible) {
+std::string SearchJson(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible,
+                       const std::map<MacAddress, Conflict>& conflicts) {
     Json document = {{"devices", Json::array()}, {"incompatible_devices", Json::array()}};
     for (const DeviceEntry& entry : devices) {
-        document["devices"].push_back(DeviceObject(entry));
+        Json device = DeviceObject(entry);
+        if (const auto conflict = conflicts.find(entry.m_record.mac());
+            conflict != conflicts.end()) {
+            device["conflict"] = {{"addresses", conflict->second.m_addresses}};
+        }
+        document["devices"].push_back(std::move(device));
     }
     for (const LegacyDevice& device : incompatible) {
         document["incompatible_devices"].push_back(IncompatibleObject(device));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "locator/ConflictText.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
 #include "protocol/Windows1252.h"
@@ -44,7 +45,8 @@ Row IncompatibleRow(const LegacyDevice& device) {
 
 }  // namespace
 
-std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible) {
+std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible,
+                        const std::map<MacAddress, Conflict>& conflicts) {
     std::vector<Row> rows = {{"ADDRESS", "MAC", "DESCRIPTION", "LOCATION", "IP ADDRESS", "DHCP"}};
     std::transform(devices.begin(), devices.end(), std::back_inserter(rows), DeviceRow);
     std::transform(incompatible.begin(), incompatible.end(), std::back_inserter(rows),
@@ -68,6 +70,12 @@ std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevic
             }
         }
         table += line + "\n";
+    }
+    for (const DeviceEntry& entry : devices) {
+        if (const auto conflict = conflicts.find(entry.m_record.mac());
+            conflict != conflicts.end()) {
+            table += "Conflict: " + ConflictText(conflict->first, conflict->second) + "\n";
+        }
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ namespace fernwick {
 // columns ADDRESS, MAC, DESCRIPTION, LOCATION, IP ADDRESS (the device's
 // configured address) and DHCP ("on", "off") are aligned, two spaces apart,
 // without spaces at the end of a line. Texts as TerminalText writes them:
-// UTF-8, control characters as "\x" escapes. Every line ends in "\n".
-std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible);
+// UTF-8, control characters as "\x" escapes. Below the table, one line for
+// each device with a conflict, in list order: "Conflict: " and ConflictText.
+// Every line ends in "\n".
+std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible,
+                        const std::map<MacAddress, Conflict>& conflicts);
 
 }  // namespace fernwick

@@ -1,15 +1,18 @@
 #include "locator/Locator.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <thread>
 
 #include "dialogs/SelectionRules.h"
+#include "locator/ConflictText.h"
 #include "locator/TranscriptTexts.h"
 #include "net/HostName.h"
 #include "protocol/Classify.h"
 #include "protocol/ConfigureRequest.h"
+#include "protocol/Ipv4Text.h"
 #include "protocol/LegacyAnnouncement.h"
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
@@ -24,6 +27,17 @@ void Sleep(std::chrono::milliseconds duration) {
 }
 
 constexpr std::chrono::milliseconds RETRY_PAUSE{100};
+
+// Two search answers of one device differ at most in the nonce, which a
+// device may issue afresh for every search it hears; tag and checksum are
+// the device's anyway.
+bool SameBesideNonce(const DeviceRecord& a, const DeviceRecord& b) {
+    const auto& x = a.bytes();
+    const auto& y = b.bytes();
+    return std::equal(x.begin(), x.begin() + rec::nonce.offset, y.begin()) &&
+           std::equal(x.begin() + rec::nonce.end(), x.begin() + rec::ECHO_LENGTH,
+                      y.begin() + rec::nonce.end());
+}
 
 }  // namespace
 
@@ -63,12 +77,22 @@ void Locator::OnConfigure() {
         }
         chosen = *index;
     }
-    auto edited = m_window.EditEntry(m_devices[chosen]);
+    const DeviceEntry& device = m_devices[chosen];
+    // Which of the different answers is the device's cannot be told; a
+    // request over the other's record would send what that host chose.
+    if (const Conflict* conflict = ConflictOf(device.m_record.mac())) {
+        m_window.ShowRefusal(ConflictRefusal(device.m_record.mac(), *conflict));
+        return;
+    }
+    auto edited = m_window.EditEntry(device);
     if (!edited) {
         return;
     }
     m_target = std::move(*edited);
     WipeText(edited->m_strPassword);  // what the move may have left behind
+    // The answers are judged by where the device answered from, whatever a
+    // dialog gave back.
+    m_target.m_strAddress = device.m_strAddress;
     CompleteConfigureRequest(m_target);
     SendRecord();
     m_window.EnableSearch(false);
@@ -152,8 +176,12 @@ void Locator::StartExchange() {
     m_nFound = 0;
     m_devices.clear();
     m_listedMacs.clear();
+    m_conflicts.clear();
     m_legacy.clear();
     m_lastAnswer = ConfigureAnswer::None;
+    m_strAnswerAddress.clear();
+    m_ignored.clear();
+    m_ignoredIndex.clear();
     m_nNegotiationSteps = 0;
     m_window.SetProgress(0);
     m_nCountdown = EXCHANGE_TICKS;
@@ -196,14 +224,38 @@ void Locator::Complete() {
     }
 }
 
+const Conflict* Locator::ConflictOf(const MacAddress& mac) const {
+    const auto conflict = m_conflicts.find(mac);
+    return conflict == m_conflicts.end() ? nullptr : &conflict->second;
+}
+
 void Locator::HandleSearchAnswer(const DeviceRecord& answer, const std::string& address) {
     const MacAddress mac = answer.mac();
-    if (!m_listedMacs.insert(mac).second) {
+    const auto [listed, added] = m_listedMacs.try_emplace(mac, m_devices.size());
+    if (!added) {
+        NoteAnswerAgain(m_devices[listed->second], answer, address);
         return;
     }
     AppendReplyBlock(address, answer.description(), answer.location(), mac, true);
     ++m_nFound;
     m_devices.push_back(DeviceEntry{address, {}, answer});
+}
+
+// A listed MAC answers again: the device repeating itself, which changes
+// nothing, or two hosts answering for one MAC, which is a conflict. The
+// listed entry stays as it is either way: the first answer is no likelier
+// the device's than the second.
+void Locator::NoteAnswerAgain(const DeviceEntry& listed, const DeviceRecord& answer,
+                              const std::string& address) {
+    if (address == listed.m_strAddress && SameBesideNonce(answer, listed.m_record)) {
+        return;
+    }
+    auto& addresses = m_conflicts[answer.mac()].m_addresses;
+    for (const std::string* heard : {&listed.m_strAddress, &address}) {
+        if (std::find(addresses.begin(), addresses.end(), *heard) == addresses.end()) {
+            addresses.push_back(*heard);
+        }
+    }
 }
 
 // True when the answer ends the exchange: accepted, refused, or one step
@@ -218,13 +270,19 @@ bool Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::strin
     if (answer.mac() != m_target.m_record.mac()) {
         return false;
     }
+    const ConfigureAnswer said = Judge(answer);
+    if (!FromTarget(address, said)) {
+        NoteIgnored(address, said);
+        return false;
+    }
     ++m_nFound;
     m_nCountdown = 1;
+    m_strAnswerAddress = address;
     AppendReplyBlock(address, answer.description(), answer.location(), answer.mac(), false);
-    if (IsEcho(answer, m_target.m_record)) {
+    if (said == ConfigureAnswer::Configured) {
         m_strOutput += texts::CONFIGURED;
         m_lastAnswer = ConfigureAnswer::Configured;
-    } else if (RefusesDigest(answer)) {
+    } else if (said == ConfigureAnswer::WrongPassword) {
         m_strOutput += texts::WRONG_PASSWORD;
         m_lastAnswer = ConfigureAnswer::WrongPassword;
     } else if (m_nNegotiationSteps == MAX_NEGOTIATION_STEPS) {
@@ -240,6 +298,42 @@ bool Locator::HandleConfigureAnswer(const DeviceRecord& answer, const std::strin
         return false;
     }
     return true;
+}
+
+// A host that repeats itself is noted once, with the count, so that a flood
+// of answers takes no more room, and no more time, than its senders.
+void Locator::NoteIgnored(const std::string& address, ConfigureAnswer said) {
+    const auto [noted, added] = m_ignoredIndex.try_emplace({address, said}, m_ignored.size());
+    if (added) {
+        m_ignored.push_back({address, said, 1});
+    } else {
+        ++m_ignored[noted->second].m_nCount;
+    }
+}
+
+// What a configure answer with the target's MAC says of the request.
+ConfigureAnswer Locator::Judge(const DeviceRecord& answer) const {
+    if (IsEcho(answer, m_target.m_record)) {
+        return ConfigureAnswer::Configured;
+    }
+    return RefusesDigest(answer) ? ConfigureAnswer::WrongPassword : ConfigureAnswer::Negotiating;
+}
+
+// Whether an answer can be the target device's. The device answers from the
+// address its search answer came from; once it has taken the configuration
+// it may answer from the address the request gives it, so the echo counts
+// from there too. A refusal or a new nonce is the answer of a device that
+// took nothing, and so still has its address. With DHCP on in the request
+// the device's next address is its server's choice, which nobody here
+// knows: its answer counts only from the search's address, and one from any
+// other is ignored like another host's.
+bool Locator::FromTarget(const std::string& address, ConfigureAnswer said) const {
+    if (address == m_target.m_strAddress) {
+        return true;
+    }
+    const DeviceRecord& request = m_target.m_record;
+    return said == ConfigureAnswer::Configured && (request.flags() & FLAG_DHCP) == 0 &&
+           address == FormatIpv4(request.ip_address());
 }
 
 void Locator::HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,

@@ -2,10 +2,11 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "locator/LocatorWindow.h"
@@ -34,6 +35,30 @@ enum class ConfigureAnswer {
     // The device kept asking for another round of negotiation until the
     // exchange gave up on it.
     NegotiationIncomplete,
+};
+
+// A configure answer with the target's MAC from an address the device cannot
+// have answered from: another host's, and so ignored. `m_answer` is what it
+// would have said: Configured, Negotiating or WrongPassword; `m_nCount` how
+// many such answers came from that address.
+struct IgnoredAnswer {
+    std::string m_strAddress;
+    ConfigureAnswer m_answer = ConfigureAnswer::None;
+    int m_nCount = 1;
+
+    friend bool operator==(const IgnoredAnswer&, const IgnoredAnswer&) = default;
+};
+
+// A MAC that a search heard in two different answers: from two addresses, or
+// with records that differ beyond the nonce, which every search answer has
+// afresh. One of them may be a host answering in the device's name, so the
+// device cannot be configured from this search.
+struct Conflict {
+    // Each address the MAC was heard from, once, in order of arrival: the
+    // listed entry's first.
+    std::vector<std::string> m_addresses;
+
+    friend bool operator==(const Conflict&, const Conflict&) = default;
 };
 
 // The engine of the main window: the search and configuration exchanges, run
@@ -94,17 +119,32 @@ class Locator {
     // current exchange, so that a front end need not read it back from the
     // transcript, where the devices' own texts stand beside it.
     ConfigureAnswer LastConfigureAnswer() const { return m_lastAnswer; }
+    // The address the counted configure answer came from; empty while there
+    // is none.
+    const std::string& AnswerAddress() const { return m_strAnswerAddress; }
+    // The configure answers of the current exchange that carried the target's
+    // MAC from another address, in order of first arrival. They are not in the
+    // transcript, whose texts are the device's.
+    const std::vector<IgnoredAnswer>& IgnoredAnswers() const { return m_ignored; }
+    // The conflicts of the listed MACs in the current exchange.
+    const std::map<MacAddress, Conflict>& Conflicts() const { return m_conflicts; }
+    // The conflict of a listed MAC in the current exchange, or nothing.
+    const Conflict* ConflictOf(const MacAddress& mac) const;
 
   private:
     void StartExchange();
     void SendRecord();
-    std::optional<std::size_t> ReadDatagram(std::span<std::uint8_t> buffer,
-                                            std::string& address);
+    std::optional<std::size_t> ReadDatagram(std::span<std::uint8_t> buffer, std::string& address);
     bool HandleDatagram(std::span<const std::uint8_t> datagram, const std::string& address);
     void Complete();
     bool Configuring() const { return m_target.m_record.opcode() == OP_CONFIGURE; }
     void HandleSearchAnswer(const DeviceRecord& answer, const std::string& address);
+    void NoteAnswerAgain(const DeviceEntry& listed, const DeviceRecord& answer,
+                         const std::string& address);
     bool HandleConfigureAnswer(const DeviceRecord& answer, const std::string& address);
+    ConfigureAnswer Judge(const DeviceRecord& answer) const;
+    bool FromTarget(const std::string& address, ConfigureAnswer said) const;
+    void NoteIgnored(const std::string& address, ConfigureAnswer said);
     void HandleLegacyAnnouncement(std::span<const std::uint8_t, ANNOUNCEMENT_SIZE> bytes,
                                   const std::string& address);
     void AppendReplyBlock(const std::string& address, const std::string& description,
@@ -121,12 +161,17 @@ class Locator {
     int m_nNegotiationSteps = 0;  // of the current configuration
     DeviceEntry m_target;
     DeviceList m_devices;
-    // The MACs of m_devices, so that the duplicate test of an answer costs
-    // little however many devices are listed.
-    std::set<MacAddress> m_listedMacs;
+    // The MACs of m_devices with their indexes, so that the duplicate test
+    // of an answer costs little however many devices are listed.
+    std::map<MacAddress, std::size_t> m_listedMacs;
+    std::map<MacAddress, Conflict> m_conflicts;
     std::string m_strOutput;
     std::vector<LegacyDevice> m_legacy;
     ConfigureAnswer m_lastAnswer = ConfigureAnswer::None;
+    std::string m_strAnswerAddress;
+    std::vector<IgnoredAnswer> m_ignored;
+    // Where each sender's answers of each kind are in m_ignored.
+    std::map<std::pair<std::string, ConfigureAnswer>, std::size_t> m_ignoredIndex;
 };
 
 }  // namespace fernwick

@@ -33,6 +33,9 @@ class LocatorWindow {
     // The configuration dialog on a copy of `entry`: the edited entry, or
     // nothing when the user cancelled.
     virtual std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) = 0;
+    // Why Configure goes no further with the chosen device, as the toolkit's
+    // message box of a refused input shows it; `text` is Windows-1252.
+    virtual void ShowRefusal(const std::string& text) = 0;
 };
 
 }  // namespace fernwick

@@ -57,7 +57,7 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
         const auto& [device, answer] = answers[position];
         const DeviceSettings& settings = device->settings();
         const Faults faults = Combine(m_globalFaults, settings.faults);
-        const auto datagrams = ApplyFaults(faults, answer.bytes);
+        const auto datagrams = ApplyFaults(faults, ForgeAnswer(faults, request, answer.bytes));
         const auto delay = std::chrono::milliseconds(faults.delay_ms) +
                            Spread(faults.spread_ms, position, answers.size());
         *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": " << answer.note << ", "

@@ -159,6 +159,12 @@ bool SetFault(Faults& faults, std::string_view name, unsigned value) {
         faults.stuck_negotiation = on;
     } else if (name == "spread_ms") {
         faults.spread_ms = value;
+    } else if (name == "empty_nonce") {
+        faults.empty_nonce = on;
+    } else if (name == "configure_only") {
+        faults.configure_only = on;
+    } else if (name == "forged_echo") {
+        faults.forged_echo = on;
     } else {
         return false;
     }
@@ -181,6 +187,9 @@ Faults Combine(const Faults& global, const Faults& device) {
         .endless_negotiation = global.endless_negotiation || device.endless_negotiation,
         .stuck_negotiation = global.stuck_negotiation || device.stuck_negotiation,
         .spread_ms = std::max(global.spread_ms, device.spread_ms),
+        .empty_nonce = global.empty_nonce || device.empty_nonce,
+        .configure_only = global.configure_only || device.configure_only,
+        .forged_echo = global.forged_echo || device.forged_echo,
     };
 }
 
@@ -192,8 +201,19 @@ MacAddress ForeignMac(const MacAddress& mac, std::uint16_t index) {
     return foreign;
 }
 
+Datagram ForgeAnswer(const Faults& faults, const DeviceRecord& request, Datagram answer) {
+    if (!faults.forged_echo || request.opcode() != OP_CONFIGURE) {
+        return answer;
+    }
+    DeviceRecord echo = request;
+    echo.set_tag(DEVICE_TAG);
+    StampChecksum(echo);
+    return {echo.bytes().begin(), echo.bytes().end()};
+}
+
 std::vector<Datagram> ApplyFaults(const Faults& faults, const Datagram& answer) {
-    if (faults.silent) {
+    const bool searchAnswer = IsRecordWithOpcode(answer, OP_SEARCH);
+    if (faults.silent || (faults.configure_only && searchAnswer)) {
         return {};
     }
     Datagram sent = answer;
@@ -201,11 +221,17 @@ std::vector<Datagram> ApplyFaults(const Faults& faults, const Datagram& answer) 
         (faults.endless_negotiation || faults.stuck_negotiation)) {
         sent = AnotherStep(answer, faults.endless_negotiation);
     }
+    if (searchAnswer && faults.empty_nonce) {
+        EditRecord(sent, [](DeviceRecord& record) {
+            WriteText(record.bytes(), rec::nonce, "");
+            StampChecksum(record);
+        });
+    }
     std::vector<Datagram> datagrams{Distort(faults, sent)};
     if (faults.duplicate) {
         datagrams.push_back(datagrams.front());
     }
-    if (IsRecordWithOpcode(answer, OP_SEARCH)) {
+    if (searchAnswer) {
         if (faults.zero_mac_configure) {
             datagrams.push_back(ZeroMacConfigureAnswer(answer, false));
         }

@@ -36,6 +36,13 @@ struct Faults {
     // The answers of all devices to one request leave spread over this many
     // ms, as on a segment where they come a few at a time; see Spread.
     unsigned spread_ms = 0;
+    // A host that answers in the name of a device, as a device of the file
+    // with the device's MAC and an address of its own: a search answer with
+    // an empty nonce; no search answer at all, only configure answers; every
+    // configure request echoed, whatever its digest, as an acceptance looks.
+    bool empty_nonce = false;
+    bool configure_only = false;
+    bool forged_echo = false;
 
     friend bool operator==(const Faults&, const Faults&) = default;
 };
@@ -59,6 +66,10 @@ Faults Combine(const Faults& global, const Faults& device);
 // administered bit flipped and `index` mixed into the last two bytes, so that
 // different indexes give different MACs.
 MacAddress ForeignMac(const MacAddress& mac, std::uint16_t index);
+
+// What is sent in answer to `request` before the faults of ApplyFaults: with
+// forged_echo, a configure request's echo; else the device's `answer`.
+Datagram ForgeAnswer(const Faults& faults, const DeviceRecord& request, Datagram answer);
 
 // The datagrams sent in place of `answer` (a 304-byte record or a 138-byte
 // announcement). Checksum and tag faults apply to records only. A flood's

@@ -47,7 +47,7 @@ TEST(ConfigureJson, TheOutcomesAsTheyAreWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string document = ConfigureJson(c.outcome, sent);
+        const std::string document = ConfigureJson(c.outcome, sent, "10.77.1.1", {});
         EXPECT_EQ(nlohmann::json::parse(document)["outcome"], c.text);
         EXPECT_EQ(document.find("secret"), std::string::npos);  // the password is never shown
     }

@@ -52,6 +52,13 @@ class ScriptedDevices {
         Add({record.bytes().begin(), record.bytes().end()}, std::move(address));
     }
 
+    // Another host, which answers every configuration request from `address`
+    // as `reply` says, before the devices do; NewNonceOnce: a nonce of its
+    // own every time.
+    void AddImpostor(std::string address, ConfigureReply reply) {
+        m_impostors.push_back({std::move(address), reply});
+    }
+
     TickPace Pace() {
         return [this] { AnswerNewRequests(); };
     }
@@ -94,27 +101,39 @@ class ScriptedDevices {
         }
     }
 
+    static DeviceRecord Reply(const DeviceRecord& request, ConfigureReply kind, bool newNonce,
+                              std::string_view nonce) {
+        DeviceRecord reply = request;
+        reply.set_tag(DEVICE_TAG);
+        if (kind == ConfigureReply::EmptyDigest) {
+            reply.bytes()[rec::digest.offset] = 0;
+        } else if (newNonce) {
+            reply.set_nonce(nonce);
+        }
+        StampChecksum(reply);
+        return reply;
+    }
+
     void AnswerConfiguration(const DeviceRecord& request) {
+        for (const auto& [address, kind] : m_impostors) {
+            const bool newNonce = kind == ConfigureReply::NewNonceOnce;
+            socket.QueueBytes(Reply(request, kind, newNonce, "chosen-nonce").bytes(), address);
+        }
         for (const Answer& answer : m_answers) {
             if (answer.bytes.size() != RECORD_SIZE ||
                 AsRecord(answer.bytes).mac() != request.mac() ||
                 configureReply == ConfigureReply::Silence) {
                 continue;
             }
-            DeviceRecord reply = request;
-            reply.set_tag(DEVICE_TAG);
-            if (configureReply == ConfigureReply::EmptyDigest) {
-                reply.bytes()[rec::digest.offset] = 0;
-            } else if (configureReply == ConfigureReply::NewNonceOnce && !m_negotiated) {
-                reply.set_nonce("fresh-nonce");
-                m_negotiated = true;
-            }
-            StampChecksum(reply);
-            socket.QueueBytes(reply.bytes(), answer.address);
+            const bool newNonce = configureReply == ConfigureReply::NewNonceOnce && !m_negotiated;
+            m_negotiated = m_negotiated || newNonce;
+            socket.QueueBytes(Reply(request, configureReply, newNonce, "fresh-nonce").bytes(),
+                              answer.address);
         }
     }
 
     std::vector<Answer> m_answers;
+    std::vector<std::pair<std::string, ConfigureReply>> m_impostors;
     std::size_t m_handled = 0;
     bool m_negotiated = false;
 };

@@ -156,6 +156,51 @@ TEST(NegotiationFaultTest, EveryConfigureAnswerAsksForAnotherStep) {
     }
 }
 
+// A host that answers in a device's name: what it sends to a search and to a
+// configure request whose password is wrong.
+TEST(ImpostorFaultTest, ForgesTheSearchAnswerOrTheConfigureAnswer) {
+    const struct {
+        const char* name;
+        Faults faults;
+        std::vector<std::string> toSearch;  // the nonce of each search answer
+        const char* toConfigure;            // "echo", "refusal" or "nothing"
+    } cases[] = {
+        {"none", {}, {"nonce-2"}, "refusal"},
+        {"empty nonce", {.empty_nonce = true}, {""}, "refusal"},
+        {"configure only", {.configure_only = true}, {}, "refusal"},
+        {"forged echo", {.configure_only = true, .forged_echo = true}, {}, "echo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::CountingNonces nonces;
+        SimulatedDevice device(test::Gateway(), nonces);
+        const DeviceRecord search = test::SearchRequest();
+        const Datagram searchAnswer = device.Answer(search)->bytes;
+        std::vector<std::string> toSearch;
+        for (const auto& sent :
+             ApplyFaults(c.faults, ForgeAnswer(c.faults, search, searchAnswer))) {
+            ASSERT_EQ(ClassifyDatagram(sent), DG_SEARCH_ANSWER);
+            toSearch.push_back(test::AsRecord(sent).nonce());
+            DeviceRecord withDevicesNonce = test::AsRecord(sent);
+            withDevicesNonce.set_nonce("nonce-2");
+            EXPECT_TRUE(IsEcho(withDevicesNonce, test::AsRecord(searchAnswer)));  // nothing else
+        }
+        EXPECT_EQ(toSearch, c.toSearch);
+
+        const DeviceRecord request =
+            test::ConfigureRequest(searchAnswer, "admin", "wrong").m_record;
+        const auto sent =
+            ApplyFaults(c.faults, ForgeAnswer(c.faults, request, device.Answer(request)->bytes));
+        ASSERT_EQ(sent.size(), 1U);
+        ASSERT_EQ(ClassifyDatagram(sent.front()), DG_CONFIGURE_ANSWER);
+        const DeviceRecord answer = test::AsRecord(sent.front());
+        EXPECT_EQ(IsEcho(answer, request) ? "echo"
+                  : RefusesDigest(answer) ? "refusal"
+                                          : "?",
+                  std::string(c.toConfigure));
+    }
+}
+
 TEST(SpreadTest, AnswersLeaveEvenlyOverTheSpread) {
     EXPECT_EQ(Spread(3000, 0, 300).count(), 0);
     EXPECT_EQ(Spread(3000, 1, 300).count(), 10);

@@ -53,6 +53,10 @@ class RecordingWindow : public LocatorWindow {
         ++editCount;
         return edit ? edit(entry) : std::nullopt;
     }
+    void ShowRefusal(const std::string& text) override {
+        refusals.push_back(text);
+        events.push_back("refusal");
+    }
 
     // Every window operation in order, with what the socket did between them
     // when a ScriptedEndpoint is given this log.
@@ -71,6 +75,7 @@ class RecordingWindow : public LocatorWindow {
     std::optional<DeviceEntry> editedEntry;
     int chooseCount = 0;
     int editCount = 0;
+    std::vector<std::string> refusals;
 };
 
 }  // namespace fernwick::test

@@ -11,9 +11,13 @@ QString ApplicationTitle() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void ShowValidationMessage(QWidget& dialog, const QString& message, QLineEdit& field) {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), message, QMessageBox::Ok, &dialog);
+void ShowMessage(QWidget& owner, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), message, QMessageBox::Ok, &owner);
     box.exec();
+}
+
+void ShowValidationMessage(QWidget& dialog, const QString& message, QLineEdit& field) {
+    ShowMessage(dialog, message);
     dialog.activateWindow();  // where no window manager gives the activation back
     field.setFocus(Qt::OtherFocusReason);
     field.selectAll();

@@ -11,6 +11,10 @@ namespace fernwick {
 // without its extension.
 QString ApplicationTitle();
 
+// `message` with the warning icon, one OK button and the application's
+// title, modal over `owner`.
+void ShowMessage(QWidget& owner, const QString& message);
+
 // The message box of a failed input check: `message` with the warning icon,
 // one OK button and the application's title, modal over `dialog`. When the
 // user has closed it, the focus goes to the failing `field` with its whole

@@ -7,6 +7,7 @@
 
 #include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
+#include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/toolkit/Windows1252Text.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
@@ -146,6 +147,10 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     DeviceEntry edited = dialog.m_entry;
     dialog.ForgetPassword();
     return edited;
+}
+
+void CLocatorDlg::ShowRefusal(const std::string& text) {
+    ShowMessage(*this, Windows1252ToQString(text));
 }
 
 }  // namespace fernwick

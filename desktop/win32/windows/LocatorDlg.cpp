@@ -6,6 +6,7 @@
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/ControlText.h"
 #include "desktop/win32/toolkit/MinimisedIcon.h"
+#include "desktop/win32/toolkit/ValidationMessage.h"
 #include "desktop/win32/windows/AboutDlg.h"
 #include "desktop/win32/windows/ConfigDlg.h"
 #include "desktop/win32/windows/SelectDeviceDlg.h"
@@ -159,6 +160,10 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     DeviceEntry edited = dialog.m_entry;
     dialog.ForgetPassword();
     return edited;
+}
+
+void CLocatorDlg::ShowRefusal(const std::string& text) {
+    ShowMessage(m_hWnd, text);
 }
 
 }  // namespace fernwick

@@ -52,6 +52,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     void StopTick() override;
     std::optional<std::size_t> ChooseDevice(const std::vector<std::string>& labels) override;
     std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override;
+    void ShowRefusal(const std::string& text) override;
 
     PlatformEndpoint m_socket;
     DatagramEndpoint& m_endpoint;  // m_socket, or the one given

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -14,11 +15,13 @@
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
+#include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
+#include "locator/ConflictText.h"
 #include "support/ScriptedEndpoint.h"
 
 namespace fernwick {
@@ -412,6 +415,39 @@ TEST(LocatorDlg, ExitEnterEscapeAndTheCloseBoxEndTheRunAndDropTheSearch) {
         EXPECT_EQ(socket.Sent().size(), 1U);
         EXPECT_FALSE(window.Exchanges().Transcript().ends_with("found.\r\n"));
     }
+}
+
+// Another host answered the search for the device too: Configure says so in
+// the toolkit's message box, and opens no dialog and sends nothing.
+TEST_F(LocatorDlgTest, ADeviceHeardInTwoAnswersIsRefusedInAMessageBox) {
+    Answer(test::Device(9), "10.77.1.1");
+    Answer(test::Device(9), "10.77.1.66");
+    RunToCompletion();
+    ASSERT_TRUE(Button(IDC_CONFIGURE).isEnabled());
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* parent = nullptr;
+    test::NextModal refusal([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr) << modal.metaObject()->className();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Button(IDC_CONFIGURE).click();
+
+    EXPECT_EQ(title, ApplicationTitle());
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(parent, &window);
+    EXPECT_EQ(text.toStdString(),
+              ConflictRefusal(test::Mac(9), *window.Exchanges().ConflictOf(test::Mac(9))));
+    EXPECT_TRUE(text.contains("10.77.1.1 and 10.77.1.66"));
+    EXPECT_EQ(socket.Sent().size(), 1U);  // the search alone
+    EXPECT_TRUE(Button(IDC_CONFIGURE).isEnabled());
 }
 
 }  // namespace

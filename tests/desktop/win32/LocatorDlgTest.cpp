@@ -9,6 +9,7 @@
 #include "WindowTestSupport.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
+#include "locator/ConflictText.h"
 #include "protocol/Checksum.h"
 #include "support/RecordBuilders.h"
 #include "support/ScriptedEndpoint.h"
@@ -395,6 +396,33 @@ TEST(LocatorDlg, EnterOnSearchClicksIt) {
     });
     EXPECT_TRUE(steps.Run([&] { window.DoModal(); }));
     EXPECT_EQ(window.Exchanges().Countdown(), 1);  // Stop: the search ends at the next tick
+}
+
+// Another host answered the search for the device too: Configure says so in
+// the toolkit's message box, and opens no dialog and sends nothing.
+TEST_F(LocatorDlgTest, ADeviceHeardInTwoAnswersIsRefusedInAMessageBox) {
+    test::DialogScript steps;
+    std::wstring refusal;
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        Hold(w);
+        Answer(test::Device(9), "10.77.1.1");
+        Answer(test::Device(9), "10.77.1.66");
+        Tick(w, Locator::EXCHANGE_TICKS);
+        ASSERT_TRUE(Enabled(w, IDC_CONFIGURE));
+        Click(w, IDC_CONFIGURE);  // the message box's step answers it
+
+        EXPECT_EQ(socket.Sent().size(), 1U);  // the search alone
+        EXPECT_TRUE(Enabled(w, IDC_CONFIGURE));
+        Click(w, IDOK);
+    });
+    steps.On(test::MessageBoxCaption(), [&](HWND box) {
+        refusal = test::MessageText(box);
+        Click(box, IDOK);
+    });
+    Run(steps);
+    const std::string expected =
+        ConflictRefusal(test::Mac(9), *window.Exchanges().ConflictOf(test::Mac(9)));
+    EXPECT_EQ(refusal, std::wstring(expected.begin(), expected.end()));
 }
 
 }  // namespace
