@@ -8,6 +8,7 @@
 #include "cli/PasswordInput.h"
 #include "cli/SystemConsole.h"
 #include "cli/TickClock.h"
+#include "net/CoreDumps.h"
 #include "net/SocketsStartup.h"
 #include "res/ProgramTexts.h"
 

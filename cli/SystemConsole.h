@@ -21,11 +21,6 @@ struct StandardStreams {
 };
 StandardStreams ReserveStandardStreams();
 
-// No core dump for the rest of the run, and no other process of the user may
-// read this one's memory: called before the password is read. (On Windows:
-// no crash dump by Windows Error Reporting; see SystemConsoleWindows.cpp.)
-void KeepSecretsOutOfCoreDumps();
-
 // A source of the password's bytes, read one at a time straight from the
 // system: no library buffer keeps a copy, and nothing of stdin past the
 // password's line is taken from it. A Windows console is read as the UTF-16

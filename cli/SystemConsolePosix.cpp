@@ -2,8 +2,6 @@
 #include "cli/SystemConsole.h"
 
 #include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -123,13 +121,6 @@ StandardStreams ReserveStandardStreams() {
     streams.stdoutClosed = ReserveIfClosed(STDOUT_FILENO);
     ReserveIfClosed(STDERR_FILENO);  // nobody to tell, but no socket in its place either
     return streams;
-}
-
-void KeepSecretsOutOfCoreDumps() {
-    // Lowering a limit and giving up dumpability are always allowed.
-    const rlimit none{0, 0};
-    ::setrlimit(RLIMIT_CORE, &none);
-    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
 SecretSource SecretSource::Stdin() {

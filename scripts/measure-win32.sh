@@ -7,7 +7,11 @@
 #       one button from an in-memory template, one datagram in WM_INITDIALOG);
 #   (b) start to search datagram on the wire under Wine, for both, in one run
 #       under one wineserver (started and warmed up first), one run of each
-#       in turn, on a private X display, inside a private network namespace.
+#       in turn, on a private X display, inside a private network namespace;
+#   (c) the main window's tick with a new device's answer pending, with 0, 50
+#       and 1000 devices listed, and whole searches of 1000 devices, at once
+#       and 21 before each tick, on a scripted endpoint under the same
+#       wineserver (bench/window/Win32WindowBench.cpp).
 #
 #   scripts/measure-win32.sh          31 runs each, the first round a warm-up
 #   RUNS=101 scripts/measure-win32.sh
@@ -26,7 +30,8 @@ if [ "${1:-}" != --inside ]; then
   cmake --preset release -DFERNWICK_BUILD_BENCHMARKS=ON >/dev/null
   cmake --build build/release -j "$(nproc)" --target fernwick-first-datagram
   cmake --preset win32-release -DFERNWICK_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build build/win32-release -j "$(nproc)" --target fernwick-locator fernwick-minimal-win32-dialog
+  cmake --build build/win32-release -j "$(nproc)" --target fernwick-locator fernwick-minimal-win32-dialog \
+    fernwick-win32-window-bench
   win32=$PWD/build/win32-release
   exec tests/support/netns-sandbox.sh -- tests/desktop/win32/with-xvfb.sh \
     tests/support/wine-sandbox.sh --prefix "$win32/wine-prefix" --display {DISPLAY} --host-command -- \
@@ -40,6 +45,7 @@ SETTLE=0.5
 LISTENER=$linux/bench/programs/fernwick-first-datagram
 LOCATOR=$win32/desktop/fernwick-locator.exe
 DIALOG=$win32/bench/programs/fernwick-minimal-win32-dialog.exe
+WINDOW_BENCH=$win32/bench/window/fernwick-win32-window-bench.exe
 SUMMARY=$win32/measure-win32.txt
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -82,3 +88,12 @@ say "Start to datagram on the wire, under Wine:"
 say "  minimal Win32 dialog:       $(distribution "$WORK/dialog.ms" ms)"
 say "  fernwick-locator.exe:       $(distribution "$WORK/locator.ms" ms)"
 say "  fernwick-locator / dialog, medians: $(ratio "$(quantile "$WORK/locator.ms" 0.5)" "$(quantile "$WORK/dialog.ms" 0.5)")x"
+
+# The console program's lines end with CR LF under Wine.
+window_bench() { "$FERNWICK_WINE" "$WINDOW_BENCH" "$@" 2>/dev/null | tr -d '\r' | sed 's/^/  /' | tee -a "$SUMMARY"; }
+say ""
+say "The main window's tick with a new device's answer pending, and with its paint (microseconds):"
+window_bench ticks 100
+say "Whole searches of 1000 devices, at once and 21 before each tick (the longest tick in ms):"
+window_bench search 1000 0
+window_bench search 1000 21

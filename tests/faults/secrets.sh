@@ -1,7 +1,9 @@
 # The password goes nowhere but into the digest: not into the transcript or
 # any other output of fernwick, not onto the wire, not into the command line
 # or the environment of the running process, whether it comes from a file or
-# from stdin, and not into a core dump.
+# from stdin, and not into a core dump; nor does the desktop program's, given
+# after fernwick and fernwick-devsim, which keeps out of core dumps from its
+# start.
 source "$(dirname "$0")/lib.sh"
 require_sandbox routed
 start_devsim_on "$FAULTS/devices/secret.json" --capture "$WORK/capture"
@@ -59,7 +61,8 @@ chmod o+x "$WORK"
 as_nobody() {
   cd "$WORK/cores"
   ulimit -c unlimited
-  exec setpriv --reuid 65534 --regid 65534 --clear-groups --pdeathsig KILL -- "$@"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0" \
+    exec setpriv --reuid 65534 --regid 65534 --clear-groups --pdeathsig KILL -- "$@"
 }
 as_nobody sleep 30 &
 control=$!
@@ -69,21 +72,39 @@ wait "$control" 2>/dev/null || true
 dumps_kept=$(find "$WORK/cores" -mindepth 1 | wc -l)
 rm -f "$WORK/cores"/*
 
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0" \
-  as_nobody "$FERNWICK" configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall F" \
-  --password-stdin <"$WORK/password" >"$WORK/dump.out" 2>"$WORK/dump.err" &
-pid=$!
-ticks=0
-until grep -q "^Searching" "$WORK/dump.out" 2>/dev/null; do
-  ticks=$((ticks + 1))
-  [ "$ticks" -lt "$START_BOUND_TICKS" ] || fail "dump: fernwick did not start its search"
-  sleep 0.05
-done
-grep -Eq '^Max core file size +0 +0 ' "/proc/$pid/limits" || fail "core dumps are not off while the password is held"
-[ "$(stat -c %u "/proc/$pid/status")" = 0 ] || fail "fernwick is dumpable while the password is held"
-kill -ABRT "$pid"
-wait "$pid" 2>/dev/null || true
-[ -z "$(find "$WORK/cores" -mindepth 1)" ] || fail "fernwick left a core dump"
+# held_without_core NAME READY COMMAND...: COMMAND as nobody, its output in
+# NAME.out and NAME.err; once READY (a command) succeeds, the password may be
+# held: then core dumps must be off and the process not dumpable, and SIGABRT
+# must leave no core.
+held_without_core() {
+  local name=$1 ready=$2 pid ticks=0
+  shift 2
+  as_nobody "$@" <&0 >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  pid=$!
+  until $ready; do
+    ticks=$((ticks + 1))
+    [ "$ticks" -lt "$START_BOUND_TICKS" ] || fail "$name: did not get as far as its search"
+    sleep 0.05
+  done
+  grep -Eq '^Max core file size +0 +0 ' "/proc/$pid/limits" || fail "$name: core dumps are not off"
+  [ "$(stat -c %u "/proc/$pid/status")" = 0 ] || fail "$name: the process is dumpable"
+  kill -ABRT "$pid"
+  wait "$pid" 2>/dev/null || true
+  [ -z "$(find "$WORK/cores" -mindepth 1)" ] || fail "$name: left a core dump"
+}
+
+searching() { grep -q "^Searching" "$WORK/dump.out" 2>/dev/null; }
+held_without_core dump searching \
+  "$FERNWICK" configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall F" \
+  --password-stdin <"$WORK/password"
+
+# The desktop program: its window is open once its search request (opcode 0)
+# has reached the device, after those of the runs before.
+if [ -n "${3:-}" ]; then
+  searches_before=$(grep -c '^00' "$WORK/capture" || true)
+  window_searched() { [ "$(grep -c '^00' "$WORK/capture" || true)" -gt "$searches_before" ]; }
+  held_without_core window window_searched "$3" </dev/null
+fi
 [ "$dumps_kept" = 1 ] || echo "note: this system writes no core file to the working directory (core_pattern $(cat /proc/sys/kernel/core_pattern)); /proc showed the rest" >&2
 
 for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.cmdline "$WORK"/*.environ "$WORK/capture"; do

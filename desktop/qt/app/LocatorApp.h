@@ -19,11 +19,13 @@ class CLocatorApp {
     explicit CLocatorApp(SocketsLayer& sockets);
     CLocatorApp(SocketsLayer& sockets, MainWindowFactory makeMainWindow);
 
-    // Starts the sockets layer asking for version 1.1. A layer that does not
-    // start, or grants another version, gets the warning
-    // IDP_SOCKETS_INIT_FAILED under the application's title, and no window
-    // opens. Otherwise the main window runs until it closes, however it is
-    // closed. Always false: the program ends when it returns.
+    // Keeps the password out of core files and crash reports for the rest of
+    // the run (KeepSecretsOutOfCoreDumps), then starts the sockets layer
+    // asking for version 1.1. A layer that does not start, or grants another
+    // version, gets the warning IDP_SOCKETS_INIT_FAILED under the
+    // application's title, and no window opens. Otherwise the main window
+    // runs until it closes, however it is closed. Always false: the program
+    // ends when it returns.
     bool InitInstance();
 
   private:

@@ -34,37 +34,33 @@ TranscriptEdit::TranscriptEdit(QWidget* parent) : QPlainTextEdit(parent) {
     // means the next transcript is shown whole again.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
         if (!m_changing) {
-            m_continues = false;
+            m_shown.Forget();
         }
     });
 }
 
 void TranscriptEdit::ReplaceText(const QString& text) {
-    m_changing = true;
-    setPlainText(WithLineFeeds(text));
-    m_changing = false;
-    m_continues = false;
-    ShowFirstLine();
+    SetWholeText(text);
+    m_shown.Forget();
 }
 
 void TranscriptEdit::ShowTranscript(std::string_view transcript) {
-    // A CR LF cut in two by the end of what is shown would become two line
-    // breaks where the whole text has one.
-    const bool continues = m_continues && transcript.starts_with(m_shown) &&
-                           !(m_shown.ends_with('\r') && transcript.size() > m_shown.size() &&
-                             transcript[m_shown.size()] == '\n');
-    if (continues) {
-        const std::string_view added = transcript.substr(m_shown.size());
-        if (!added.empty()) {
-            AppendLines(WithLineFeeds(Windows1252ToQString(added)));
-        }
-        ShowFirstLine();
-        m_shown.append(added);
-    } else {
-        ReplaceText(Windows1252ToQString(transcript));
-        m_shown.assign(transcript);
+    const std::optional<std::string_view> added = m_shown.Change(transcript);
+    if (!added) {
+        SetWholeText(Windows1252ToQString(transcript));
+        return;
     }
-    m_continues = true;
+    if (!added->empty()) {
+        AppendLines(WithLineFeeds(Windows1252ToQString(*added)));
+    }
+    ShowFirstLine();
+}
+
+void TranscriptEdit::SetWholeText(const QString& text) {
+    m_changing = true;
+    setPlainText(WithLineFeeds(text));
+    m_changing = false;
+    ShowFirstLine();
 }
 
 void TranscriptEdit::AppendLines(const QString& lines) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include <QPlainTextEdit>
+
+#include "dialogs/ShownTranscript.h"
 
 namespace fernwick {
 
@@ -22,9 +23,10 @@ class TranscriptEdit : public QPlainTextEdit {
     void ReplaceText(const QString& text);
 
     // Shows `transcript` (Windows-1252 bytes, CR LF line ends) exactly as
-    // ReplaceText would. When it begins with the transcript shown last and
-    // the user has not changed the text since, only the rest is added, so
-    // that only the new lines are laid out, and repainted where they show.
+    // ReplaceText would. When it extends the transcript shown last and the
+    // user has not changed the text since (ShownTranscript), only the rest is
+    // added, so that only the new lines are laid out, and repainted where
+    // they show.
     void ShowTranscript(std::string_view transcript);
 
   protected:
@@ -32,15 +34,15 @@ class TranscriptEdit : public QPlainTextEdit {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    void SetWholeText(const QString& text);
     void AppendLines(const QString& lines);
     bool EndIsBelowView() const;
     void ReportSizeLater();
     static void InsertLineByLine(QTextCursor& end, const QString& lines);
     void ShowFirstLine();
 
-    std::string m_shown;       // the last transcript shown, as its bytes
-    bool m_continues = false;  // the control still holds m_shown, unchanged
-    bool m_changing = false;   // the change under way is the program's own
+    ShownTranscript m_shown;
+    bool m_changing = false;  // the change under way is the program's own
     bool m_sizeReportPending = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "desktop/win32/toolkit/ValidationMessage.h"
 #include "desktop/win32/windows/LocatorDlg.h"
+#include "net/CoreDumps.h"
 #include "res/ProgramTexts.h"
 
 namespace fernwick {
@@ -13,6 +14,10 @@ CLocatorApp::CLocatorApp(SocketsLayer& sockets, MainWindowFactory makeMainWindow
     : m_sockets(sockets), m_makeMainWindow(std::move(makeMainWindow)) {}
 
 bool CLocatorApp::InitInstance() {
+    // For the whole run, not only while the configuration dialog is open: the
+    // controls' copies of a typed password (undo, freed text buffers) outlive
+    // the dialog.
+    KeepSecretsOutOfCoreDumps();
     if (!StartSockets(m_sockets)) {
         ShowMessage(nullptr, IDP_SOCKETS_INIT_FAILED);
         return false;

@@ -23,7 +23,8 @@ void CConfigDlg::ForgetPassword() {
 BOOL CConfigDlg::OnInitDialog() {
     for (const TextBinding& text : CONFIG_TEXTS) {
         const HWND field = ControlOf(text.field);
-        AcceptOnlyWindows1252(field);
+        AcceptOnlyWindows1252(field,
+                              IsUpperCase(text.field) ? LetterCase::Upper : LetterCase::AsTyped);
         if (const std::optional<std::size_t> limit = TypingLimit(text.field)) {
             SetTypingLimit(field, *limit);
         }

@@ -30,8 +30,8 @@ BOOL CLocatorDlg::OnInitDialog() {
     m_ctlProgress = Control(IDC_PROGRESS);
     m_btnConfigure = Control(IDC_CONFIGURE);
     m_btnSearch = Control(IDC_SEARCH);
-    m_ctlOutput = Control(IDC_OUTPUT);
-    ShowText(m_ctlOutput, "");
+    m_ctlOutput.Attach(Control(IDC_OUTPUT));
+    m_ctlOutput.ShowTranscript("");
 
     if (const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
         const std::wstring about = WideFromUtf8(IDS_ABOUTBOX);
@@ -125,7 +125,7 @@ void CLocatorDlg::EnableConfigure(bool enable) {
 }
 
 void CLocatorDlg::ShowTranscript(const std::string& transcript) {
-    ShowText(m_ctlOutput, transcript);
+    m_ctlOutput.ShowTranscript(transcript);
 }
 
 void CLocatorDlg::SetProgress(int position) {

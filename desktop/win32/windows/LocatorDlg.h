@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/win32/toolkit/ModalDialog.h"
+#include "desktop/win32/toolkit/TranscriptEdit.h"
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
 #include "net/PlatformEndpoint.h"
@@ -60,7 +61,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     HWND m_ctlProgress = nullptr;
     HWND m_btnConfigure = nullptr;
     HWND m_btnSearch = nullptr;
-    HWND m_ctlOutput = nullptr;
+    TranscriptEdit m_ctlOutput;
     HICON m_hIcon;
 };
 

@@ -8,6 +8,7 @@
 
 #include "WindowTestSupport.h"
 #include "desktop/templates/ResourceIds.h"
+#include "dialogs/ConfigFields.h"
 #include "protocol/Checksum.h"
 #include "protocol/RecordLayout.h"
 #include "support/ConfigDialogCases.h"
@@ -98,7 +99,8 @@ TEST_F(ConfigDlgTest, FieldsTakeWhatTheirLimitsStylesAndTheCodePageLetThrough) {
          "K\xE4s\x80"
          "e"},
         {IDC_NETBIOS_NAME, L"\u00E4\u00FF\u0161", "\xC4\x9F\x8A"},  // their capitals
-        {IDC_DOMAIN_NAME, L"\u00B5m\u00DF", "\xB5M\xDF"},  // none in Windows-1252: kept
+        {IDC_DOMAIN_NAME, L"\u00B5m\u00DF", "\xB5M\xDF"},           // none in Windows-1252: kept
+        {IDC_NETBIOS_NAME, L"\u0192x", "\x83X"},  // the system's capital of it has no byte
     };
     steps.On(CONFIGURATION, [&](HWND d) {
         for (const TypingCase& c : cases) {
@@ -134,9 +136,52 @@ TEST_F(ConfigDlgTest, APasteWithACharacterWithoutAWindows1252ByteIsRefusedWhole)
         Copy(d, L"Gr\u00FCn \u20AC");
         SendMessageW(location, WM_PASTE, 0, 0);
         EXPECT_EQ(test::Read(d, IDC_LOCATION), "Gr\xFCn \x80");
+        // An upper-case field takes the first line, in capitals where the
+        // code page has them, within its limit.
+        const HWND netbios = GetDlgItem(d, IDC_NETBIOS_NAME);
+        SendMessageW(netbios, EM_SETSEL, 2, 4);
+        Copy(d, L"-\u0192\u00FCn-gateway-hall-b\r\nsecond line");
+        SendMessageW(netbios, WM_PASTE, 0, 0);
+        EXPECT_EQ(test::Read(d, IDC_NETBIOS_NAME), "GW-\x83\xDCN-GATEWAY-");
+        SendMessageW(netbios, EM_UNDO, 0, 0);
+        EXPECT_EQ(test::Read(d, IDC_NETBIOS_NAME), "GW-A");
         Click(d, IDCANCEL);
     });
     Run();
+}
+
+// Bytes as hexadecimal text, so that a failure shows which byte went wrong.
+std::string HexOf(std::string_view bytes) {
+    return test::Hex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Every byte a device may send in a text field goes back from OK as it
+// came, however the system would upper-case it, unless the user edited the
+// field: in the upper-case fields as the dialogs' one rule upper-cases it,
+// which gives no letter a capital the code page lacks.
+TEST(ConfigDlgBytes, EveryByteTheUserDidNotEditGoesBackAsTheDeviceSentIt) {
+    constexpr int CHUNK = 15;  // the NetBios and domain names' limit
+    for (int first = 0x01; first <= 0xFF; first += CHUNK) {
+        std::string bytes;
+        for (int byte = first; byte < first + CHUNK && byte <= 0xFF; ++byte) {
+            bytes += static_cast<char>(byte);
+        }
+        CConfigDlg dialog;
+        dialog.m_entry = FoundDevice();
+        dialog.m_entry.m_record.set_location(bytes);
+        dialog.m_entry.m_record.set_netbios_name(bytes);
+        dialog.m_entry.m_record.set_domain_name(bytes);
+        test::DialogScript steps;
+        steps.On(CONFIGURATION, [](HWND d) { Click(d, IDOK); });
+        INT_PTR result = 0;
+        EXPECT_TRUE(steps.Run([&] { result = dialog.DoModal(); }));
+        ASSERT_EQ(result, IDOK) << first;
+        const DeviceRecord& sent = dialog.m_entry.m_record;
+        EXPECT_EQ(HexOf(sent.location()), HexOf(bytes)) << first;
+        const std::string upper = AsEntered(ConfigField::NetBiosName, bytes);
+        EXPECT_EQ(HexOf(sent.netbios_name()), HexOf(upper)) << first;
+        EXPECT_EQ(HexOf(sent.domain_name()), HexOf(upper)) << first;
+    }
 }
 
 struct RefusedStep {

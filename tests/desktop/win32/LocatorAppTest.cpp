@@ -77,5 +77,36 @@ TEST(LocatorApp, VersionOneOneRunsTheMainWindowUntilItCloses) {
     EXPECT_EQ(socket.Sent().size(), 1U);
 }
 
+LONG WINAPI NoFilterOfOurs(EXCEPTION_POINTERS* /*exception*/) {
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// Before the window opens, and so before any password can be typed, a crash
+// is kept from Windows Error Reporting and its error box.
+TEST(LocatorApp, TheMainWindowRunsWithCrashesKeptFromErrorReporting) {
+    const UINT modeBefore = SetErrorMode(0);
+    const LPTOP_LEVEL_EXCEPTION_FILTER filterBefore = SetUnhandledExceptionFilter(NoFilterOfOurs);
+    ScriptedLayer layer(SocketsVersion{1, 1});
+    test::ScriptedEndpoint socket;
+    CLocatorApp app(layer, [&] { return std::make_unique<CLocatorDlg>(socket); });
+    UINT mode = 0;
+    LPTOP_LEVEL_EXCEPTION_FILTER filter = nullptr;
+    test::DialogScript steps;
+    steps.On(test::MAIN_WINDOW, [&](HWND w) {
+        mode = GetErrorMode();
+        filter = SetUnhandledExceptionFilter(nullptr);
+        SetUnhandledExceptionFilter(filter);
+        test::PressKey(w, VK_ESCAPE);
+    });
+    EXPECT_TRUE(steps.Run([&] { app.InitInstance(); }));
+    SetUnhandledExceptionFilter(filterBefore);
+    SetErrorMode(modeBefore);
+
+    EXPECT_EQ(mode & (SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS),
+              static_cast<UINT>(SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS));
+    EXPECT_NE(filter, nullptr);
+    EXPECT_NE(filter, &NoFilterOfOurs);
+}
+
 }  // namespace
 }  // namespace fernwick

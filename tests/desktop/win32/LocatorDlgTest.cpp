@@ -142,6 +142,68 @@ TEST_F(LocatorDlgTest, TheSearchCompletesOnTheFiftiethTickAndWhatWasTypedIsGone)
     Run(steps);
 }
 
+// What the transcript control is given, counted by a subclass of it.
+struct OutputChanges {
+    int wholeTexts = 0;                   // WM_SETTEXT
+    std::vector<std::size_t> insertions;  // EM_REPLACESEL, each its length
+
+    static LRESULT CALLBACK Count(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR /*id*/, DWORD_PTR self) {
+        auto& changes = *reinterpret_cast<OutputChanges*>(self);
+        if (message == WM_SETTEXT) {
+            ++changes.wholeTexts;
+        } else if (message == EM_REPLACESEL) {
+            changes.insertions.push_back(wcslen(reinterpret_cast<const wchar_t*>(lParam)));
+        }
+        return DefSubclassProc(edit, message, wParam, lParam);
+    }
+};
+
+DeviceRecord NumberedDevice(int number) {
+    return test::DeviceAnswer(OP_SEARCH,
+                              {0x00, 0x1A, 0x2B, 0x00, static_cast<std::uint8_t>(number >> 8),
+                               static_cast<std::uint8_t>(number)});
+}
+
+std::string NumberedAddress(int number) {
+    return "10.77." + std::to_string(1 + number / 250) + "." + std::to_string(1 + number % 250);
+}
+
+// With a thousand devices listed, a tick gives the control the new device's
+// block alone, as with none: its cost does not grow with the list. The
+// control's text is the whole transcript all the same.
+TEST_F(LocatorDlgTest, WithAThousandDevicesListedATickAppendsOnlyTheNewBlock) {
+    constexpr int LISTED = 1000;
+    test::DialogScript steps;
+    OutputChanges changes;
+    std::vector<std::size_t> blocks;
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        Hold(w);
+        for (int i = 0; i < LISTED; ++i) {
+            Answer(NumberedDevice(i), NumberedAddress(i));
+        }
+        while (window.Exchanges().Devices().size() < LISTED) {
+            Tick(w);
+        }
+        ASSERT_TRUE(window.Exchanges().Running());
+        const HWND output = GetDlgItem(w, IDC_OUTPUT);
+        SetWindowSubclass(output, &OutputChanges::Count, 1, reinterpret_cast<DWORD_PTR>(&changes));
+        for (int i = LISTED; i < LISTED + 5; ++i) {
+            const std::size_t before = window.Exchanges().Transcript().size();
+            Answer(NumberedDevice(i), NumberedAddress(i));
+            Tick(w);
+            blocks.push_back(window.Exchanges().Transcript().size() - before);
+        }
+        RemoveWindowSubclass(output, &OutputChanges::Count, 1);
+        EXPECT_EQ(Shown(w), window.Exchanges().Transcript());
+        EXPECT_EQ(SendMessageW(output, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        Click(w, IDOK);
+    });
+    Run(steps);
+    EXPECT_EQ(changes.wholeTexts, 0);
+    EXPECT_EQ(changes.insertions, blocks);
+}
+
 TEST_F(LocatorDlgTest, StopEndsTheSearchAtTheNextTick) {
     test::DialogScript steps;
     steps.On(MAIN_WINDOW, [&](HWND w) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "WindowTestSupport.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/MinimisedIcon.h"
@@ -15,32 +16,7 @@ namespace fernwick {
 namespace {
 
 using namespace templates;
-
-INT_PTR CALLBACK NoHandling(HWND, UINT, WPARAM, LPARAM) {
-    return FALSE;
-}
-
-// One of the templates made into a window, hidden, for as long as it lives.
-class Made {
-  public:
-    explicit Made(const DialogTemplate& dialog) : m_layout(BuildDialogTemplate(dialog)) {
-        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
-                                                                       ICC_INTERNET_CLASSES |
-                                                                       ICC_PROGRESS_CLASS};
-        InitCommonControlsEx(&classes);
-        window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                            reinterpret_cast<const DLGTEMPLATE*>(m_layout.data()),
-                                            nullptr, &NoHandling, 0);
-    }
-    ~Made() { DestroyWindow(window); }
-    Made(const Made&) = delete;
-    Made& operator=(const Made&) = delete;
-
-    HWND window = nullptr;
-
-  private:
-    std::vector<WORD> m_layout;
-};
+using test::Made;
 
 // As the dialog manager maps a control: its position and its size each on
 // their own.

@@ -2,10 +2,14 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
+#include <vector>
 
 #include "DialogScript.h"
 #include "desktop/win32/toolkit/ControlText.h"
+#include "desktop/win32/toolkit/DialogTemplateBuilder.h"
 
 namespace fernwick::test {
 
@@ -36,5 +40,31 @@ inline void PressKey(HWND dialog, WPARAM key) {
 inline DWORD StyleOf(HWND window) {
     return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
 }
+
+inline INT_PTR CALLBACK NoHandling(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+// One of the templates made into a window, hidden, for as long as it lives.
+class Made {
+  public:
+    explicit Made(const templates::DialogTemplate& dialog) : m_layout(BuildDialogTemplate(dialog)) {
+        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
+                                                                       ICC_INTERNET_CLASSES |
+                                                                       ICC_PROGRESS_CLASS};
+        InitCommonControlsEx(&classes);
+        window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                            reinterpret_cast<const DLGTEMPLATE*>(m_layout.data()),
+                                            nullptr, &NoHandling, 0);
+    }
+    ~Made() { DestroyWindow(window); }
+    Made(const Made&) = delete;
+    Made& operator=(const Made&) = delete;
+
+    HWND window = nullptr;
+
+  private:
+    std::vector<WORD> m_layout;
+};
 
 }  // namespace fernwick::test
