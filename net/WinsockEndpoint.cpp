@@ -119,6 +119,13 @@ int WinsockEndpoint::SendTo(std::span<const std::uint8_t> datagram, std::uint16_
     return sent == SOCKET_ERROR ? Failed() : sent;
 }
 
+std::vector<SocketHandle> WinsockEndpoint::Sockets() const {
+    if (!HasSocket()) {
+        return {};
+    }
+    return {m_socket};
+}
+
 std::uint16_t WinsockEndpoint::LocalPort() const {
     sockaddr_in local{};
     int length = sizeof local;

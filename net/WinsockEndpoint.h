@@ -39,6 +39,9 @@ class WinsockEndpoint final : public DatagramEndpoint {
                     std::uint16_t& port) override;
     int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override;
     int LastError() const override { return m_lastError; }
+    // Winsock keeps no count of the datagrams a full queue dropped, so the
+    // endpoint's LostDatagrams() stays 0.
+    std::vector<SocketHandle> Sockets() const override;
 
     // The port the system chose for the socket; 0 without a socket.
     std::uint16_t LocalPort() const;
