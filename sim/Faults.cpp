@@ -159,6 +159,8 @@ bool SetFault(Faults& faults, std::string_view name, unsigned value) {
         faults.stuck_negotiation = on;
     } else if (name == "spread_ms") {
         faults.spread_ms = value;
+    } else if (name == "burst" && value <= MAX_BURST) {
+        faults.burst = value;
     } else {
         return false;
     }
@@ -181,6 +183,7 @@ Faults Combine(const Faults& global, const Faults& device) {
         .endless_negotiation = global.endless_negotiation || device.endless_negotiation,
         .stuck_negotiation = global.stuck_negotiation || device.stuck_negotiation,
         .spread_ms = std::max(global.spread_ms, device.spread_ms),
+        .burst = std::max(global.burst, device.burst),
     };
 }
 
