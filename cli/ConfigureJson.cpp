@@ -39,8 +39,11 @@ ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated) {
     return ConfigureOutcome::NoAnswer;
 }
 
-std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent) {
-    return PrintJson({{"outcome", OutcomeText(outcome)}, {"device", DeviceObject(sent)}});
+std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
+                          std::uint64_t lostDatagrams) {
+    return PrintJson({{"outcome", OutcomeText(outcome)},
+                      {"device", DeviceObject(sent)},
+                      {"lost_datagrams", lostDatagrams}});
 }
 
 }  // namespace fernwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "locator/Locator.h"
@@ -20,8 +21,11 @@ enum class ConfigureOutcome {
 ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated);
 
 // {"outcome": "accepted" | "negotiated and accepted" | "refused" |
-//  "no answer" | "negotiation incomplete", "device": {...}}, the device as in
-// SearchJson with the fields of the record last sent to it.
-std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent);
+//  "no answer" | "negotiation incomplete", "device": {...},
+//  "lost_datagrams": N}, the device as in SearchJson with the fields of the
+// record last sent to it, N as in SearchJson for the configuration exchange:
+// with "no answer", the device's answer may have been among them.
+std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
+                          std::uint64_t lostDatagrams);
 
 }  // namespace fernwick

@@ -18,8 +18,11 @@ Json IncompatibleObject(const LegacyDevice& device) {
 
 }  // namespace
 
-std::string SearchJson(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible) {
-    Json document = {{"devices", Json::array()}, {"incompatible_devices", Json::array()}};
+std::string SearchJson(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible,
+                       std::uint64_t lostDatagrams) {
+    Json document = {{"devices", Json::array()},
+                     {"incompatible_devices", Json::array()},
+                     {"lost_datagrams", lostDatagrams}};
     for (const DeviceEntry& entry : devices) {
         document["devices"].push_back(DeviceObject(entry));
     }
