@@ -58,7 +58,7 @@ bool WinsockEndpoint::CreateBoundTo(std::uint32_t address) {
         return false;
     }
     // Best effort: with less, a flood of replies loses some, as it would anyway.
-    const int receiveBuffer = RECEIVE_BUFFER_BYTES;
+    const int receiveBuffer = WINSOCK_RECEIVE_BUFFER_BYTES;
     ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&receiveBuffer),
                  sizeof receiveBuffer);
     m_socket = socket;
