@@ -18,7 +18,7 @@ void AddCause(std::string& text, const std::string& cause) {
 // A host that floods this one's port can push the answers out of the
 // receive queue before they are read.
 constexpr const char* FLOODED =
-    "A host on the network sent more datagrams at once than this program could take in.";
+    "More datagrams came in at once than this program could take in, as when a host floods it.";
 
 void AddFailures(std::string& text, const NetworkFacts& facts, const std::string& what) {
     for (const SendFailure& failure : facts.failures) {

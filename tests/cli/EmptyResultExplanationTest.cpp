@@ -83,7 +83,8 @@ TEST(EmptyResultExplanation, AConfigurationWithoutAnswer) {
 TEST(EmptyResultExplanation, DatagramsLostUnreadAreSaidInPlaceOfSilence) {
     const NetworkFacts facts{LAPTOP, {ETH0}, {}, {}, 12};
     const std::string flooded =
-        "  A host on the network sent more datagrams at once than this program could take in.";
+        "  More datagrams came in at once than this program could take in, as when a host floods "
+        "it.";
     EXPECT_EQ(ExplainEmptySearch(facts),
               "No answer was read, but answers may have been among the 12 datagrams that came in "
               "and were lost unread. What may be the cause:\n" +

@@ -65,9 +65,9 @@ void CLocatorDlg::OnInitDialog() {
     }
     // Read as soon as anything comes, so that a burst between two ticks
     // cannot overrun the system's receive queue.
-    for (const SocketHandle socket : m_queue.Sockets()) {
+    for (const SocketHandle handle : m_queue.Sockets()) {
         auto* readable =
-            new QSocketNotifier(static_cast<qintptr>(socket), QSocketNotifier::Read, this);
+            new QSocketNotifier(static_cast<qintptr>(handle), QSocketNotifier::Read, this);
         connect(readable, &QSocketNotifier::activated, this, [this] { m_queue.Drain(); });
     }
     m_ctlProgress->setRange(0, 100);

@@ -53,8 +53,8 @@ BOOL CLocatorDlg::OnInitDialog() {
     // cannot overrun the system's receive queue. Winsock posts the message
     // again after a read that leaves a datagram pending. Should it refuse,
     // the ticks still read what the system's queue kept.
-    for (const SocketHandle socket : m_queue.Sockets()) {
-        WSAAsyncSelect(static_cast<SOCKET>(socket), m_hWnd, WM_SOCKET_READABLE, FD_READ);
+    for (const SocketHandle handle : m_queue.Sockets()) {
+        WSAAsyncSelect(static_cast<SOCKET>(handle), m_hWnd, WM_SOCKET_READABLE, FD_READ);
     }
     SendMessageW(m_ctlProgress, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     SendMessageW(m_ctlProgress, PBM_SETPOS, 0, 0);
