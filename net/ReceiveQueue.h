@@ -20,9 +20,9 @@ namespace fernwick {
 // thus empties the queue too. The endpoint must outlive the queue.
 class ReceiveQueue final : public DatagramEndpoint {
   public:
-    // Datagrams the queue keeps at most. Room for what the ticks read in
-    // eight (a tick reads at most 256): the answers of eight full /24
-    // segments arriving between two ticks, some 800 KB at most. Half the
+    // Datagrams the queue keeps at most: room for the reads of eight ticks
+    // (a tick reads at most 256), the answers of eight full /24 segments
+    // arriving between two ticks, some 800 KB at most. Half the
     // reads of the discarding before a send (4,096), which thus always
     // empties the queue and goes on into the system's.
     static constexpr std::size_t CAPACITY = 2048;
