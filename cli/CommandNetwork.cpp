@@ -15,6 +15,8 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
                 << ErrorText(network->m_sockets.back()->LastError()) << "; no device can answer.\n";
             network->m_unopened = true;
         }
+        network->m_queue =
+            std::make_unique<ReceiveQueue>(*network->m_recorders.front(), RECORD_SIZE);
         return network;
     }
     const InterfaceListing listing = ListInterfaces();
@@ -39,25 +41,20 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
         members.push_back(recorder.get());
     }
     network->m_group = std::make_unique<EndpointGroup>(std::move(members));
+    network->m_queue = std::make_unique<ReceiveQueue>(*network->m_group, RECORD_SIZE);
     return network;
 }
 
-DatagramEndpoint& CommandNetwork::Endpoint() {
-    if (m_group) {
-        return *m_group;
-    }
-    return *m_recorders.front();
-}
-
-void CommandNetwork::EmptySearch(std::ostream& err) {
+void CommandNetwork::EmptySearch(std::uint64_t lost, std::ostream& err) {
     if (!m_unopened) {
-        err << ExplainEmptySearch(Facts(OP_SEARCH));
+        err << ExplainEmptySearch(Facts(OP_SEARCH, lost));
     }
 }
 
-void CommandNetwork::NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::ostream& err) {
+void CommandNetwork::NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::uint64_t lost,
+                              std::ostream& err) {
     if (!m_unopened) {
-        err << ExplainNoAnswer(Facts(OP_CONFIGURE), mac, last);
+        err << ExplainNoAnswer(Facts(OP_CONFIGURE, lost), mac, last);
     }
 }
 
@@ -68,8 +65,9 @@ bool CommandNetwork::AddSocket(const NetworkInterface* on) {
     return on != nullptr ? socket->Create(*on) : socket->Create();
 }
 
-NetworkFacts CommandNetwork::Facts(std::uint8_t opcode) const {
+NetworkFacts CommandNetwork::Facts(std::uint8_t opcode, std::uint64_t lost) const {
     NetworkFacts facts;
+    facts.lost = lost;
     facts.host = ListInterfaces().interfaces;
     facts.chosen = m_chosen;
     if (m_chosen.empty()) {

@@ -12,12 +12,14 @@
 #include "cli/SendRecorder.h"
 #include "net/EndpointGroup.h"
 #include "net/PlatformEndpoint.h"
+#include "net/ReceiveQueue.h"
 
 namespace fernwick {
 
 // The network of one command: the endpoint it sends by, which is the one
 // socket the routing leads, or a socket bound to each interface asked for,
-// seen as one; and the explanation of an exchange that got no answer, from
+// seen as one, read through a queue that the tick clock fills as datagrams
+// come; and the explanation of an exchange that got no answer, from
 // what became of its records and what the host's interfaces are then.
 class CommandNetwork final : public Explanation {
   public:
@@ -29,22 +31,25 @@ class CommandNetwork final : public Explanation {
     static std::variant<std::unique_ptr<CommandNetwork>, std::string> Open(
         const InterfaceOptions& options, std::ostream& err);
 
-    DatagramEndpoint& Endpoint();
+    // The queue, in front of the sockets.
+    ReceiveQueue& Endpoint() { return *m_queue; }
 
-    void EmptySearch(std::ostream& err) override;
-    void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::ostream& err) override;
+    void EmptySearch(std::uint64_t lost, std::ostream& err) override;
+    void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::uint64_t lost,
+                  std::ostream& err) override;
 
   private:
     CommandNetwork() = default;
     // Adds a socket and its recorder, bound to `on` unless it is null;
     // whether the socket opened.
     bool AddSocket(const NetworkInterface* on);
-    NetworkFacts Facts(std::uint8_t opcode) const;
+    NetworkFacts Facts(std::uint8_t opcode, std::uint64_t lost) const;
 
     std::vector<NetworkInterface> m_chosen;  // none: the routing chooses
     std::vector<std::unique_ptr<PlatformEndpoint>> m_sockets;
     std::vector<std::unique_ptr<SendRecorder>> m_recorders;
     std::unique_ptr<EndpointGroup> m_group;
+    std::unique_ptr<ReceiveQueue> m_queue;
     // The routing's socket could not be opened: that, already said, is why.
     bool m_unopened = false;
 };

@@ -4,6 +4,7 @@
 
 #include "cli/ConfigureJson.h"
 #include "cli/ConsoleWindow.h"
+#include "cli/EmptyResultExplanation.h"
 #include "cli/ForeignAnswers.h"
 #include "cli/SearchJson.h"
 #include "cli/SearchTable.h"
@@ -19,14 +20,19 @@ constexpr const char* EMPTY_USER_REFUSED =
     "name with --user.";
 
 // Timer 1 on a console: the ticks of one exchange, until it stops the timer.
-void RunExchange(Locator& locator, const ConsoleWindow& window, const TickPace& pace) {
+// The datagrams lost unread meanwhile.
+std::uint64_t RunExchange(Locator& locator, const ConsoleWindow& window, const TickPace& pace,
+                          const DatagramEndpoint& socket) {
+    const std::uint64_t lostBefore = socket.LostDatagrams();
     while (window.Ticking()) {
         pace();
         locator.OnTimer();
     }
+    return socket.LostDatagrams() - lostBefore;
 }
 
-void ReportMissing(const Locator& locator, const MacAddress& mac, std::ostream& err) {
+void ReportMissing(const Locator& locator, const MacAddress& mac, std::uint64_t lost,
+                   std::ostream& err) {
     const bool incompatible =
         std::any_of(locator.Legacy().begin(), locator.Legacy().end(),
                     [&](const LegacyDevice& device) { return device.m_mac == mac; });
@@ -35,6 +41,10 @@ void ReportMissing(const Locator& locator, const MacAddress& mac, std::ostream& 
             << " is an incompatible device, which cannot be configured.\n";
     } else {
         err << "No device with the MAC " << FormatMac(mac) << " answered the search.\n";
+        if (lost != 0) {
+            err << "Its answer may have been among the " << LostDatagramsText(lost)
+                << ": search again.\n";
+        }
     }
 }
 
@@ -54,9 +64,10 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
     ConsoleWindow window(report.format == OutputFormat::Transcript ? report.out : discard);
     Locator locator(window, socket);
     locator.OnSearch();
-    RunExchange(locator, window, pace);
+    const std::uint64_t lost = RunExchange(locator, window, pace, socket);
     if (report.format == OutputFormat::Json) {
-        report.out << SearchJson(locator.Devices(), locator.Legacy(), locator.Conflicts()) << '\n';
+        report.out << SearchJson(locator.Devices(), locator.Legacy(), locator.Conflicts(), lost)
+                   << '\n';
     } else if (report.format == OutputFormat::Table) {
         report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts());
     }
@@ -64,7 +75,7 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
     ReportConflicts(locator, report.err);
     const ExitStatus status = SearchExitStatus(locator);
     if (status == EXIT_NONE_ANSWERED) {
-        report.explanation.EmptySearch(report.err);
+        report.explanation.EmptySearch(lost, report.err);
     }
     return status;
 }
@@ -96,15 +107,15 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
     SendRecorder recorder(socket);
     Locator locator(window, recorder);
     locator.OnSearch();
-    RunExchange(locator, window, pace);
+    const std::uint64_t lostInSearch = RunExchange(locator, window, pace, recorder);
 
     const DeviceList& devices = locator.Devices();
     const auto device = std::find_if(devices.begin(), devices.end(),
                                      [&](const DeviceEntry& e) { return e.m_record.mac() == mac; });
     if (device == devices.end()) {
-        ReportMissing(locator, mac, err);
+        ReportMissing(locator, mac, lostInSearch, err);
         if (SearchExitStatus(locator) == EXIT_NONE_ANSWERED) {
-            report.explanation.EmptySearch(err);
+            report.explanation.EmptySearch(lostInSearch, err);
         }
         return EXIT_USAGE;
     }
@@ -115,20 +126,20 @@ ExitStatus RunConfigure(DatagramEndpoint& socket, const TickPace& pace, const Ma
         err << *refusal << '\n';
         return EXIT_USAGE;
     }
-    RunExchange(locator, window, pace);
+    const std::uint64_t lost = RunExchange(locator, window, pace, recorder);
     password.Wipe();
     const ConfigureAnswer last = locator.LastConfigureAnswer();
     if (json) {
         const bool negotiated = recorder.Sent(OP_CONFIGURE) > 1;
         report.out << ConfigureJson(OutcomeOf(last, negotiated), locator.Target(),
-                                    locator.AnswerAddress(), locator.IgnoredAnswers())
+                                    locator.AnswerAddress(), locator.IgnoredAnswers(), lost)
                    << '\n'
                    << std::flush;
     }
     ReportIgnoredAnswers(locator, err);
     const ExitStatus status = ConfigureExitStatus(last);
     if (status == EXIT_NO_RESPONSE) {
-        report.explanation.NoAnswer(mac, last, err);
+        report.explanation.NoAnswer(mac, last, lost, err);
     } else if (status == EXIT_WRONG_PASSWORD && locator.Target().m_record.user_name().empty()) {
         err << EMPTY_USER_REFUSED << '\n';
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,22 +22,24 @@ namespace fernwick {
 using TickPace = std::function<void()>;
 
 // Why an exchange got no answer, told on stderr beside a command's output,
-// which it leaves as it is.
+// which it leaves as it is. `lost` is the number of datagrams that came in
+// during the exchange but were lost unread (DatagramEndpoint::LostDatagrams).
 class Explanation {
   public:
     virtual ~Explanation() = default;
     // A search found nothing, not even an incompatible device.
-    virtual void EmptySearch(std::ostream& err) = 0;
+    virtual void EmptySearch(std::uint64_t lost, std::ostream& err) = 0;
     // The device with `mac` did not say that it took its configuration;
     // `last` is its last answer, None or Negotiating.
-    virtual void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::ostream& err) = 0;
+    virtual void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::uint64_t lost,
+                          std::ostream& err) = 0;
 };
 
 // --quiet: nothing is explained.
 class NoExplanation final : public Explanation {
   public:
-    void EmptySearch(std::ostream&) override {}
-    void NoAnswer(const MacAddress&, ConfigureAnswer, std::ostream&) override {}
+    void EmptySearch(std::uint64_t, std::ostream&) override {}
+    void NoAnswer(const MacAddress&, ConfigureAnswer, std::uint64_t, std::ostream&) override {}
 };
 
 // How a command reports: what it found or did on `out` in `format`; its

@@ -42,7 +42,8 @@ ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated) {
 
 std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
                           const std::string& answerAddress,
-                          const std::vector<IgnoredAnswer>& ignored) {
+                          const std::vector<IgnoredAnswer>& ignored,
+                          std::uint64_t lostDatagrams) {
     Json others = Json::array();
     for (const IgnoredAnswer& answer : ignored) {
         others.push_back({{"address", answer.m_strAddress},
@@ -53,7 +54,8 @@ std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
         {{"outcome", OutcomeText(outcome)},
          {"device", DeviceObject(sent)},
          {"answer_address", answerAddress.empty() ? Json(nullptr) : Json(answerAddress)},
-         {"ignored_answers", std::move(others)}});
+         {"ignored_answers", std::move(others)},
+         {"lost_datagrams", lostDatagrams}});
 }
 
 }  // namespace fernwick

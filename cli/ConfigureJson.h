@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,15 @@ ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated);
 //  "no answer" | "negotiation incomplete", "device": {...},
 //  "answer_address": "10.77.1.1" | null,
 //  "ignored_answers": [{"address", "answer": "accepted" | "refused" |
-//                       "new nonce", "count"}, ...]}
+//                       "new nonce", "count"}, ...],
+//  "lost_datagrams": N}
 // the device as in SearchJson with the fields of the record last sent to it,
-// the address its counted answer came from (none: null), and the answers
-// with its MAC that came from other addresses.
+// the address its counted answer came from (none: null), the answers with
+// its MAC that came from other addresses, and N as in SearchJson for the
+// configuration exchange: with "no answer", the device's answer may have been
+// among them.
 std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
                           const std::string& answerAddress,
-                          const std::vector<IgnoredAnswer>& ignored);
+                          const std::vector<IgnoredAnswer>& ignored, std::uint64_t lostDatagrams);
 
 }  // namespace fernwick

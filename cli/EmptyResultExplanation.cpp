@@ -16,6 +16,11 @@ void AddCause(std::string& text, const std::string& cause) {
     text += "  " + cause + "\n";
 }
 
+// A host that floods this one's port can push the answers out of the
+// receive queue before they are read.
+constexpr const char* FLOODED =
+    "More datagrams came in at once than this program could take in, as when a host floods it.";
+
 void AddFailures(std::string& text, const NetworkFacts& facts, const std::string& what) {
     for (const SendFailure& failure : facts.failures) {
         const std::string by = failure.interfaceName.empty()
@@ -90,8 +95,21 @@ void AddOtherInterfaces(std::string& text, const NetworkFacts& facts,
 
 }  // namespace
 
+std::string LostDatagramsText(std::uint64_t lost) {
+    return std::to_string(lost) +
+           (lost == 1 ? " datagram that came in and was" : " datagrams that came in and were") +
+           " lost unread";
+}
+
 std::string ExplainEmptySearch(const NetworkFacts& facts) {
-    std::string text = "No device answered. What may be the cause:\n";
+    std::string text;
+    if (facts.lost == 0) {
+        text = "No device answered. What may be the cause:\n";
+    } else {
+        text = "No answer was read, but answers may have been among the " +
+               LostDatagramsText(facts.lost) + ". What may be the cause:\n";
+        AddCause(text, std::string(FLOODED) + " Search again.");
+    }
     AddFailures(text, facts, "The search");
     AddOtherInterfaces(text, facts, AddWayOut(text, facts));
     AddCause(text, "A firewall on this PC must let in UDP replies from port 9999 to this program.");
@@ -103,8 +121,17 @@ std::string ExplainEmptySearch(const NetworkFacts& facts) {
 
 std::string ExplainNoAnswer(const NetworkFacts& facts, const MacAddress& mac,
                             ConfigureAnswer last) {
-    std::string text = "The device " + FormatMac(mac) +
-                       " did not answer the configuration. What may be the cause:\n";
+    std::string text;
+    if (facts.lost == 0) {
+        text = "The device " + FormatMac(mac) +
+               " did not answer the configuration. What may be the cause:\n";
+    } else {
+        text = "No answer of the device " + FormatMac(mac) +
+               " was read, but its answer may have been among the " +
+               LostDatagramsText(facts.lost) +
+               ": it may have taken the configuration. What may be the cause:\n";
+        AddCause(text, FLOODED);
+    }
     AddFailures(text, facts, "The configuration");
     if (last == ConfigureAnswer::Negotiating) {
         AddCause(text,

@@ -45,7 +45,7 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
     NoExplanation quiet;
     const Report report{options.format, options.quiet ? static_cast<Explanation&>(quiet) : network,
                         std::cout, std::cerr};
-    TickClock clock;
+    TickClock clock(network.Endpoint());
     const TickPace pace = [&clock] { clock.Wait(); };
     if (std::holds_alternative<SearchCommand>(command)) {
         return RunSearch(network.Endpoint(), pace, report);

@@ -19,8 +19,11 @@ Json IncompatibleObject(const LegacyDevice& device) {
 }  // namespace
 
 std::string SearchJson(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible,
-                       const std::map<MacAddress, Conflict>& conflicts) {
-    Json document = {{"devices", Json::array()}, {"incompatible_devices", Json::array()}};
+                       const std::map<MacAddress, Conflict>& conflicts,
+                       std::uint64_t lostDatagrams) {
+    Json document = {{"devices", Json::array()},
+                     {"incompatible_devices", Json::array()},
+                     {"lost_datagrams", lostDatagrams}};
     for (const DeviceEntry& entry : devices) {
         Json device = DeviceObject(entry);
         if (const auto conflict = conflicts.find(entry.m_record.mac());

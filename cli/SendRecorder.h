@@ -26,6 +26,8 @@ class SendRecorder final : public DatagramEndpoint {
     }
     int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override;
     int LastError() const override { return m_inner.LastError(); }
+    std::vector<SocketHandle> Sockets() const override { return m_inner.Sockets(); }
+    std::uint64_t LostDatagrams() const override { return m_inner.LostDatagrams(); }
 
     // The records with `opcode` that went out.
     int Sent(std::uint8_t opcode) const;

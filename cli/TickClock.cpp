@@ -1,20 +1,29 @@
 #include "cli/TickClock.h"
 
-#include <thread>
-
 #include "locator/Locator.h"
+#include "net/SocketReadiness.h"
 
 namespace fernwick {
 
-TickClock::TickClock() : m_deadline(std::chrono::steady_clock::now()) {}
+TickClock::TickClock(ReceiveQueue& queue)
+    : m_queue(queue), m_deadline(std::chrono::steady_clock::now()) {}
 
 void TickClock::Wait() {
-    const auto now = std::chrono::steady_clock::now();
+    auto now = std::chrono::steady_clock::now();
     m_deadline += Locator::TICK_PERIOD;
     if (m_deadline < now) {
         m_deadline = now + Locator::TICK_PERIOD;
     }
-    std::this_thread::sleep_until(m_deadline);
+    const auto sockets = m_queue.Sockets();
+    while (now < m_deadline) {
+        // Rounded up, so that the wait never ends just short of the deadline
+        // and spins there.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - now);
+        if (WaitUntilReadable(sockets, left)) {
+            m_queue.Drain();
+        }
+        now = std::chrono::steady_clock::now();
+    }
 }
 
 }  // namespace fernwick

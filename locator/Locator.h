@@ -79,11 +79,13 @@ class Locator {
     // tick still costs a small part of its 100 ms: a flood cannot hold the
     // window, and the exchange ends on time.
     static constexpr int MAX_READS_PER_TICK = 256;
-    // Reads the discarding before a send makes at most. More than the
-    // endpoint's receive queue holds (some 1,600 records in the 1 MiB it asks
-    // for), so a full queue is emptied; a sender that fills it faster than it can be read
-    // holds the send back no longer than these reads, some milliseconds, and
-    // what it sends after them is read by the ticks like any datagram.
+    // Reads the discarding before a send makes at most. More than a front
+    // end's ReceiveQueue (2,048) and the system's receive queue behind it
+    // (some 1,600 records in the 1 MiB the POSIX endpoint asks for) hold
+    // together, so full queues are emptied; a sender that fills them faster
+    // than they can be read holds the send back no longer than these reads,
+    // some milliseconds, and what it sends after them is read by the ticks
+    // like any datagram.
     static constexpr int MAX_DISCARD_READS = 4096;
     // Negotiation steps a configuration allows: configure answers of the
     // target device that ask for the record again over a nonce. A device

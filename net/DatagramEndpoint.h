@@ -4,8 +4,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fernwick {
+
+// A socket of the platform, as a front end waits for it to become readable:
+// a POSIX descriptor or a Winsock SOCKET.
+using SocketHandle = std::uintptr_t;
 
 // What the exchanges need of a socket: the operations of a plain non-blocking
 // UDP socket, with the socket library's conventions (-1 is an error, and
@@ -43,6 +48,17 @@ class DatagramEndpoint {
 
     // The error of the last failed operation, an errno value.
     virtual int LastError() const = 0;
+
+    // The sockets the endpoint reads, for a front end that reads as soon as
+    // one is readable; none for an endpoint without a socket. An endpoint
+    // that wraps another passes on the other's.
+    virtual std::vector<SocketHandle> Sockets() const { return {}; }
+
+    // Datagrams that arrived for the endpoint but were dropped unread since it
+    // was created, because a receive queue was full: as far as the system
+    // counts them (Linux does, Winsock does not), and those an endpoint's own
+    // queue had no room for. An endpoint that wraps another adds the other's.
+    virtual std::uint64_t LostDatagrams() const { return 0; }
 };
 
 // A send or receive that would have had to wait: nothing is pending, or the

@@ -78,6 +78,23 @@ int EndpointGroup::SendTo(std::span<const std::uint8_t> datagram, std::uint16_t 
     return Fail(firstError != 0 ? firstError : EBADF);
 }
 
+std::vector<SocketHandle> EndpointGroup::Sockets() const {
+    std::vector<SocketHandle> sockets;
+    for (const DatagramEndpoint* member : m_members) {
+        const auto own = member->Sockets();
+        sockets.insert(sockets.end(), own.begin(), own.end());
+    }
+    return sockets;
+}
+
+std::uint64_t EndpointGroup::LostDatagrams() const {
+    std::uint64_t lost = 0;
+    for (const DatagramEndpoint* member : m_members) {
+        lost += member->LostDatagrams();
+    }
+    return lost;
+}
+
 int EndpointGroup::Fail(int error) {
     m_lastError = error;
     return ENDPOINT_ERROR;

@@ -37,6 +37,10 @@ class EndpointGroup final : public DatagramEndpoint {
     int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override;
 
     int LastError() const override { return m_lastError; }
+    // Every member's, in the members' order.
+    std::vector<SocketHandle> Sockets() const override;
+    // The members' together.
+    std::uint64_t LostDatagrams() const override;
 
   private:
     int Fail(int error);

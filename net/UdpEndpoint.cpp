@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -49,8 +50,7 @@ bool UdpEndpoint::Create() {
     // administrator raised it) and doubles what it grants for its own
     // bookkeeping: 1 MiB then holds some 1,600 records, the stock limit 332.
     // A refusal leaves the default, which works with less room.
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER_BYTES,
-                 sizeof RECEIVE_BUFFER_BYTES);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER_BYTES, sizeof RECEIVE_BUFFER_BYTES);
     m_socket = socket;
     return true;
 }
@@ -102,6 +102,26 @@ int UdpEndpoint::SendTo(std::span<const std::uint8_t> datagram, std::uint16_t po
         ::sendto(m_socket, datagram.data(), datagram.size(), 0,
                  reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
     return sent < 0 ? Failed() : static_cast<int>(sent);
+}
+
+std::vector<SocketHandle> UdpEndpoint::Sockets() const {
+    if (m_socket < 0) {
+        return {};
+    }
+    return {static_cast<SocketHandle>(m_socket)};
+}
+
+// SO_MEMINFO gives the socket's drop count at any time. SO_RXQ_OVFL would
+// give it only beside a datagram read, and so miss the drops of the last
+// datagrams of a burst, an answer among them, that nothing follows.
+std::uint64_t UdpEndpoint::LostDatagrams() const {
+    std::uint32_t memory[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof memory;
+    if (::getsockopt(m_socket, SOL_SOCKET, SO_MEMINFO, memory, &length) != 0 ||
+        length < (SK_MEMINFO_DROPS + 1) * sizeof memory[0]) {
+        return 0;
+    }
+    return memory[SK_MEMINFO_DROPS];
 }
 
 std::uint16_t UdpEndpoint::LocalPort() const {

@@ -34,6 +34,10 @@ class UdpEndpoint final : public DatagramEndpoint {
                     std::uint16_t& port) override;
     int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override;
     int LastError() const override { return m_lastError; }
+    std::vector<SocketHandle> Sockets() const override;
+    // The system's count of the datagrams that its full receive queue
+    // dropped, as it stands now; 0 without a socket.
+    std::uint64_t LostDatagrams() const override;
 
     // The port the system chose for the socket; 0 without a socket.
     std::uint16_t LocalPort() const;

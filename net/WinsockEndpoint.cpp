@@ -58,7 +58,7 @@ bool WinsockEndpoint::CreateBoundTo(std::uint32_t address) {
         return false;
     }
     // Best effort: with less, a flood of replies loses some, as it would anyway.
-    const int receiveBuffer = RECEIVE_BUFFER_BYTES;
+    const int receiveBuffer = WINSOCK_RECEIVE_BUFFER_BYTES;
     ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&receiveBuffer),
                  sizeof receiveBuffer);
     m_socket = socket;
@@ -117,6 +117,13 @@ int WinsockEndpoint::SendTo(std::span<const std::uint8_t> datagram, std::uint16_
                               static_cast<int>(datagram.size()), 0,
                               reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
     return sent == SOCKET_ERROR ? Failed() : sent;
+}
+
+std::vector<SocketHandle> WinsockEndpoint::Sockets() const {
+    if (!HasSocket()) {
+        return {};
+    }
+    return {m_socket};
 }
 
 std::uint16_t WinsockEndpoint::LocalPort() const {

@@ -22,9 +22,15 @@ class WinsockEndpoint final : public DatagramEndpoint {
     WinsockEndpoint(const WinsockEndpoint&) = delete;
     WinsockEndpoint& operator=(const WinsockEndpoint&) = delete;
 
+    // Winsock keeps no count of the datagrams its full receive queue drops,
+    // so a loss there goes unreported: the endpoint asks for four times the
+    // room, which holds a burst of some 10,000 empty datagrams until a front
+    // end reads them.
+    static constexpr int WINSOCK_RECEIVE_BUFFER_BYTES = 4 * RECEIVE_BUFFER_BYTES;
+
     // Opens, makes non-blocking and binds the socket (closing one already
-    // held), and asks for RECEIVE_BUFFER_BYTES of receive buffer; a smaller
-    // buffer granted is no failure. On failure no socket is left and
+    // held), and asks for WINSOCK_RECEIVE_BUFFER_BYTES of receive buffer; a
+    // smaller buffer granted is no failure. On failure no socket is left and
     // LastError() is the error of the failed step.
     bool Create();
     // The same, bound to the first IPv4 address of `on` in place of any
@@ -39,6 +45,9 @@ class WinsockEndpoint final : public DatagramEndpoint {
                     std::uint16_t& port) override;
     int SendTo(std::span<const std::uint8_t> datagram, std::uint16_t port) override;
     int LastError() const override { return m_lastError; }
+    // Winsock keeps no count of the datagrams a full queue dropped, so the
+    // endpoint's LostDatagrams() stays 0.
+    std::vector<SocketHandle> Sockets() const override;
 
     // The port the system chose for the socket; 0 without a socket.
     std::uint16_t LocalPort() const;

@@ -53,6 +53,7 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
     }
 
     HandledRequest handled;
+    AddBursts(handled.replies);
     for (std::size_t position = 0; position < answers.size(); ++position) {
         const auto& [device, answer] = answers[position];
         const DeviceSettings& settings = device->settings();
@@ -68,6 +69,21 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
         handled.configured = handled.configured || answer.configured;
     }
     return handled;
+}
+
+// Ahead of every answer, each of them whole and at once.
+void DeviceSimulator::AddBursts(std::vector<Reply>& replies) const {
+    for (const auto& device : m_devices) {
+        const DeviceSettings& settings = device.settings();
+        const unsigned burst = Combine(m_globalFaults, settings.faults).burst;
+        if (burst == 0) {
+            continue;
+        }
+        *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": a burst of " << burst
+               << " empty datagram(s)\n";
+        const Reply empty{{}, settings.route, settings.source_address, {}, false};
+        replies.insert(replies.end(), burst, empty);
+    }
 }
 
 std::vector<DeviceSettings> DeviceSimulator::Settings() const {

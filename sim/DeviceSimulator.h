@@ -38,6 +38,8 @@ class DeviceSimulator {
     std::vector<DeviceSettings> Settings() const;
 
   private:
+    void AddBursts(std::vector<Reply>& replies) const;
+
     std::vector<SimulatedDevice> m_devices;
     Faults m_globalFaults;
     std::ostream* m_log;

@@ -165,6 +165,8 @@ bool SetFault(Faults& faults, std::string_view name, unsigned value) {
         faults.configure_only = on;
     } else if (name == "forged_echo") {
         faults.forged_echo = on;
+    } else if (name == "burst" && value <= MAX_BURST) {
+        faults.burst = value;
     } else {
         return false;
     }
@@ -190,6 +192,7 @@ Faults Combine(const Faults& global, const Faults& device) {
         .empty_nonce = global.empty_nonce || device.empty_nonce,
         .configure_only = global.configure_only || device.configure_only,
         .forged_echo = global.forged_echo || device.forged_echo,
+        .burst = std::max(global.burst, device.burst),
     };
 }
 

@@ -43,20 +43,27 @@ struct Faults {
     bool empty_nonce = false;
     bool configure_only = false;
     bool forged_echo = false;
+    // On every tool request the device hears, configure requests for other
+    // devices included, this many empty datagrams leave at once, unpaced and
+    // before any device's answer, as from a host that floods the tool's port
+    // at the worst moment. Not an answer: `silent` keeps it.
+    unsigned burst = 0;
 
     friend bool operator==(const Faults&, const Faults&) = default;
 };
 
 inline constexpr std::size_t OVERSIZE_LENGTH = 400;
 inline constexpr unsigned MAX_FLOOD = 65535;
+inline constexpr unsigned MAX_BURST = 65535;
 // What a device puts in the digest of a configure answer of its own making:
 // 32 characters, none of them a hexadecimal digit, so it is no request's.
 inline constexpr std::string_view DEVICE_DIGEST = "devicedigestdevicedigestdevicedi";
 
 // Sets the fault called `name`, as the device file and --fault spell it: a
 // switch is on for a non-zero value; delay_ms, flood and spread_ms take the
-// value.
-// False for an unknown name or a flood above MAX_FLOOD.
+// value, and so does burst.
+// False for an unknown name, a flood above MAX_FLOOD or a burst above
+// MAX_BURST.
 bool SetFault(Faults& faults, std::string_view name, unsigned value);
 
 // Faults of the whole simulation add to those of each device.

@@ -21,6 +21,9 @@ struct Reply {
     // system's default source address.
     std::optional<std::uint32_t> source;
     std::chrono::milliseconds delay{0};
+    // False for a datagram that leaves as soon as it is due, however close
+    // behind the one before, as in a burst.
+    bool paced = true;
 };
 
 }  // namespace fernwick::sim

@@ -62,7 +62,7 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
                    "fault of every device, repeatable: bad_checksum, wrong_tag, oversize, empty, "
                    "duplicate, foreign_mac, silent, delay_ms=MS, flood=N, zero_mac_configure, "
                    "zero_mac_refusal, endless_negotiation, stuck_negotiation, spread_ms=MS, "
-                   "empty_nonce, configure_only, forged_echo")
+                   "empty_nonce, configure_only, forged_echo, burst=N")
         ->type_name("NAME[=N]");
     app.add_option("--ready-file", options.readyFile,
                    "also write the ready line here once the port is bound");

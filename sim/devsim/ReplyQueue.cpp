@@ -12,8 +12,8 @@ std::optional<Clock::time_point> ReplyQueue::NextSendTime() const {
     if (m_waiting.empty()) {
         return std::nullopt;
     }
-    const Clock::time_point due = m_waiting.begin()->first;
-    return m_lastSend ? std::max(due, *m_lastSend + m_pace) : due;
+    const auto& [due, next] = *m_waiting.begin();
+    return m_lastSend && next.paced ? std::max(due, *m_lastSend + m_pace) : due;
 }
 
 std::optional<Outgoing> ReplyQueue::PopReady(Clock::time_point now) {

@@ -16,12 +16,13 @@ struct Outgoing {
     Datagram bytes;
     Endpoint destination;
     std::optional<std::uint32_t> source;
+    bool paced = true;  // see Reply::paced
 };
 
 // Answers waiting to be sent: each not before its due time (a device's
 // delay), in order of due time and, among equals, of arrival, and never two
-// closer than the pace. The pace keeps hundreds of answers from overrunning
-// the receiver's queue, which holds only about 166 records.
+// closer than the pace, unless the later one is unpaced. The pace keeps hundreds of answers from
+// overrunning the receiver's queue, which holds only about 166 records.
 class ReplyQueue {
   public:
     explicit ReplyQueue(std::chrono::microseconds pace) : m_pace(pace) {}

@@ -168,7 +168,7 @@ class Server {
                                          : sender;
         const auto source =
             reply.source && m_sources.contains(*reply.source) ? reply.source : std::nullopt;
-        m_queue.Push(now + reply.delay, {std::move(reply.bytes), destination, source});
+        m_queue.Push(now + reply.delay, {std::move(reply.bytes), destination, source, reply.paced});
     }
 
     void SendReady() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "ScriptedDevices.h"
@@ -178,17 +180,24 @@ TEST_F(CommandsTest, ADeviceTextTheDialogRefusesStopsTheConfiguration) {
 // Notes what the commands ask it to explain, and writes a mark on stderr.
 class RecordingExplanation final : public Explanation {
   public:
-    void EmptySearch(std::ostream& err) override {
-        calls.push_back("empty search");
+    void EmptySearch(std::uint64_t lost, std::ostream& err) override {
+        calls.push_back("empty search" + Lost(lost));
         err << "why\n";
     }
-    void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::ostream& err) override {
+    void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::uint64_t lost,
+                  std::ostream& err) override {
         calls.push_back("no answer from " + FormatMac(mac) +
-                        (last == ConfigureAnswer::Negotiating ? " after negotiating" : ""));
+                        (last == ConfigureAnswer::Negotiating ? " after negotiating" : "") +
+                        Lost(lost));
         err << "why\n";
     }
 
     std::vector<std::string> calls;
+
+  private:
+    static std::string Lost(std::uint64_t lost) {
+        return lost == 0 ? "" : ", " + std::to_string(lost) + " lost";
+    }
 };
 
 TEST(CommandsExplain, OnlyAnExchangeWithoutAnswerAndOnlyOnStderr) {
@@ -228,6 +237,58 @@ TEST(CommandsExplain, OnlyAnExchangeWithoutAnswerAndOnlyOnStderr) {
         const bool explained = !c.calls.empty();
         EXPECT_EQ(err.str().ends_with("why\n"), explained) << err.str();
         EXPECT_EQ(out.str().find("why"), std::string::npos);
+    }
+}
+
+// Answers dropped unread are counted for the exchange they were lost in, in
+// the explanation and in the JSON alike; losses before it are not.
+TEST(CommandsExplain, AnswersLostUnreadAreCountedForTheirExchange) {
+    using Reply = ScriptedDevices::ConfigureReply;
+    const std::vector<FieldInput> user = {{ConfigField::UserName, "--user", "admin"}};
+    const PasswordReader password = TypedPassword("pw");
+    const struct {
+        const char* name;
+        bool searchLost;
+        std::optional<Reply> configure;  // else a search
+        std::vector<std::string> calls;
+        std::optional<std::uint64_t> lostInJson;  // none: no document, the device missing
+    } cases[] = {
+        {"search, the answers lost", true, std::nullopt, {"empty search, 2 lost"}, 2},
+        {"search, nothing lost", false, std::nullopt, {}, 0},
+        {"configure, the search answers lost", true, Reply::Echo, {"empty search, 2 lost"}, {}},
+        {"configure, the echo lost",
+         false,
+         Reply::EchoLost,
+         {"no answer from 00:1A:2B:00:00:01, 1 lost"},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDevices devices;
+        devices.Add(FoundRecord(1), "10.77.1.1");
+        devices.Add(FoundRecord(2), "10.77.1.2");
+        devices.searchAnswersLost = c.searchLost;
+        devices.socket.Lose(5);  // before the command
+        RecordingExplanation explanation;
+        std::ostringstream out;
+        std::ostringstream err;
+        const Report report{OutputFormat::Json, explanation, out, err};
+        if (c.configure) {
+            devices.configureReply = *c.configure;
+            RunConfigure(devices.socket, devices.Pace(), Mac(1), user, password, report);
+        } else {
+            RunSearch(devices.socket, devices.Pace(), report);
+        }
+        EXPECT_EQ(explanation.calls, c.calls);
+        if (c.lostInJson) {
+            EXPECT_EQ(nlohmann::json::parse(out.str())["lost_datagrams"], *c.lostInJson);
+        } else {
+            EXPECT_EQ(err.str(),
+                      "No device with the MAC 00:1A:2B:00:00:01 answered the search.\n"
+                      "Its answer may have been among the 2 datagrams that came in and were lost "
+                      "unread: search again.\n"
+                      "why\n");
+        }
     }
 }
 

@@ -47,8 +47,9 @@ TEST(ConfigureJson, TheOutcomesAsTheyAreWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string document = ConfigureJson(c.outcome, sent, "10.77.1.1", {});
+        const std::string document = ConfigureJson(c.outcome, sent, "10.77.1.1", {}, 3);
         EXPECT_EQ(nlohmann::json::parse(document)["outcome"], c.text);
+        EXPECT_EQ(nlohmann::json::parse(document)["lost_datagrams"], 3);
         EXPECT_EQ(document.find("secret"), std::string::npos);  // the password is never shown
     }
 }

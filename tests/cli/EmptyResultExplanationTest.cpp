@@ -85,5 +85,31 @@ TEST(EmptyResultExplanation, AConfigurationWithoutAnswer) {
                   lost);
 }
 
+// Datagrams lost unread may have held the answers: said first, in place of
+// blaming the devices, before the usual causes.
+TEST(EmptyResultExplanation, DatagramsLostUnreadAreSaidInPlaceOfSilence) {
+    const NetworkFacts facts{LAPTOP, {ETH0}, {}, {}, 12};
+    const std::string flooded =
+        "  More datagrams came in at once than this program could take in, as when a host floods "
+        "it.";
+    EXPECT_EQ(ExplainEmptySearch(facts),
+              "No answer was read, but answers may have been among the 12 datagrams that came in "
+              "and were lost unread. What may be the cause:\n" +
+                  flooded + " Search again.\n" +
+                  "  The search went out by eth0 (10.78.0.1).\n"
+                  "  Other IPv4 interfaces that are up: wlan0 (192.168.1.20). Try --interface "
+                  "wlan0, or --all-interfaces.\n" +
+                  FIREWALL_AND_MORE);
+    const std::string configure =
+        ExplainNoAnswer({LAPTOP, {}, {0xC0A80114, 0}, {}, 1},
+                        MacAddress{0x00, 0x1A, 0x2B, 0x00, 0x01, 0x04}, ConfigureAnswer::None);
+    EXPECT_TRUE(configure.starts_with(
+        "No answer of the device 00:1A:2B:00:01:04 was read, but its answer may have been among "
+        "the 1 datagram that came in and was lost unread: it may have taken the configuration. "
+        "What may be the cause:\n" +
+        flooded + "\n  The request or its answer was lost on the way"))
+        << configure;
+}
+
 }  // namespace
 }  // namespace fernwick::test

@@ -42,8 +42,10 @@ inline std::vector<std::uint8_t> Announcement(std::uint8_t macLast, std::string_
 class ScriptedDevices {
   public:
     // NewNonceOnce: the first request gets a new nonce, as a negotiation
-    // step, and every later one an echo.
-    enum class ConfigureReply { Echo, EmptyDigest, Silence, NewNonceOnce };
+    // step, and every later one an echo. EchoLost: the echo is dropped
+    // unread, as by a receive queue that a flood has filled, and counted as
+    // lost.
+    enum class ConfigureReply { Echo, EmptyDigest, Silence, NewNonceOnce, EchoLost };
 
     void Add(std::vector<std::uint8_t> answer, std::string address) {
         m_answers.push_back({std::move(answer), std::move(address)});
@@ -77,6 +79,8 @@ class ScriptedDevices {
 
     ScriptedEndpoint socket;
     ConfigureReply configureReply = ConfigureReply::Echo;
+    // Every search answer is dropped unread, as EchoLost drops the echo.
+    bool searchAnswersLost = false;
 
   private:
     struct Answer {
@@ -93,7 +97,7 @@ class ScriptedDevices {
             const DeviceRecord request = AsRecord(socket.Sent()[m_handled].bytes);
             if (request.opcode() == OP_SEARCH) {
                 for (const Answer& answer : m_answers) {
-                    socket.Queue(answer.bytes, answer.address);
+                    Deliver(answer.bytes, answer.address, searchAnswersLost);
                 }
             } else {
                 AnswerConfiguration(request);
@@ -127,8 +131,17 @@ class ScriptedDevices {
             }
             const bool newNonce = configureReply == ConfigureReply::NewNonceOnce && !m_negotiated;
             m_negotiated = m_negotiated || newNonce;
-            socket.QueueBytes(Reply(request, configureReply, newNonce, "fresh-nonce").bytes(),
-                              answer.address);
+            const DeviceRecord reply = Reply(request, configureReply, newNonce, "fresh-nonce");
+            Deliver({reply.bytes().begin(), reply.bytes().end()}, answer.address,
+                    configureReply == ConfigureReply::EchoLost);
+        }
+    }
+
+    void Deliver(std::vector<std::uint8_t> bytes, std::string address, bool lost) {
+        if (lost) {
+            socket.Lose(1);
+        } else {
+            socket.Queue(std::move(bytes), std::move(address));
         }
     }
 

@@ -43,7 +43,8 @@ TEST(SearchJson, ListsEveryDeviceAndApartTheIncompatibleOnes) {
       "incompatible_devices": [
         {"address": "10.77.1.3", "mac": "00:1A:2B:00:00:07",
          "description": "Fernwick 100 serial server", "location": "Store room"}
-      ]
+      ],
+      "lost_datagrams": 0
     })"_json;
     EXPECT_EQ(nlohmann::json::parse(out.str()), expected);
     EXPECT_TRUE(out.str().ends_with("}\n"));  // one document and nothing else: no transcript

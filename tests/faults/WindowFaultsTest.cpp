@@ -236,13 +236,15 @@ TEST_F(WindowFaults, ALateAnswerIsNotListedAndTheNextSearchDiscardsIt) {
 }
 
 // fernwick-devsim on one device of the given JSON keys, answering from
-// 10.77.1.1 (netns-sandbox.sh --devices 1), ready when made.
+// 10.77.1.1 (netns-sandbox.sh --devices 1), and on the hosts beside it, each
+// a JSON object after a comma; ready when made.
 class OneDevice {
   public:
-    explicit OneDevice(const std::string& keys)
+    explicit OneDevice(const std::string& keys, const std::string& hosts = "")
         : m_directory("fernwick-window-hostile"), m_file(m_directory.path() / "devices.json") {
         std::ofstream(m_file) << R"({"devices": [{"mac": "00:1A:2B:00:06:01", )"
-                              << R"("source_address": "10.77.1.1", )" << keys << "}]}";
+                              << R"("source_address": "10.77.1.1", )" << keys << "}" << hosts
+                              << "]}";
         m_simulator = std::make_unique<test::DevsimProcess>(
             m_directory.path(), std::vector<std::string>{"--config", m_file.string()});
     }
@@ -345,6 +347,27 @@ TEST_F(WindowFaults, DeviceTextsShowEscapedInTheTranscriptAndAsTheyAreInTheDialo
     });
     window.ControlAs<QPushButton>(IDC_CONFIGURE)->click();
     EXPECT_EQ(location, "\n<< OK: Device succesfully configured>>");
+}
+
+// A host at 10.77.1.2 (netns-sandbox.sh --devices 2) sends 3,000 empty
+// datagrams at once ahead of the device's answer to each request, more than
+// the system's receive queue holds until the next tick.
+TEST_F(WindowFaults, AnAnswerBehindABurstIsListedAndTheConfigurationTaken) {
+    OneDevice device(R"("location": "Hall W")",
+                     R"(, {"mac": "00:1A:2B:00:06:02", "source_address": "10.77.1.2", )"
+                     R"("faults": {"silent": true, "burst": 3000}})");
+    ASSERT_TRUE(device.WaitReady());
+    CLocatorDlg window;
+    window.show();
+    ASSERT_TRUE(Completes(window));
+    EXPECT_EQ(window.Exchanges().Transcript(),
+              "Searching for remote devices, please wait.\r\n\r\n" + DEVICE_BLOCK +
+                  "Search completed, 1 device found.\r\n");
+    ConfigureTheDevice(window);
+    ASSERT_TRUE(Completes(window));
+    EXPECT_EQ(window.Exchanges().LastConfigureAnswer(), ConfigureAnswer::Configured);
+    EXPECT_TRUE(window.Exchanges().Transcript().ends_with(
+        "    << OK: Device succesfully configured>>\r\n\r\nDone.\r\n"));
 }
 
 // 300 devices answer one search spread over 3 s, about ten a tick.

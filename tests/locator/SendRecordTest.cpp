@@ -1,6 +1,7 @@
 #include <cerrno>
 
 #include "LocatorFixture.h"
+#include "net/ReceiveQueue.h"
 
 namespace fernwick::test {
 namespace {
@@ -13,6 +14,27 @@ TEST_F(LocatorTest, PendingDatagramsAreDiscardedBeforeASend) {
     EXPECT_EQ(socket.BroadcastCalls(), 1);
     RunToCompletion();
     EXPECT_TRUE(locator.Devices().empty());
+}
+
+// Read through a queue, what the queue holds is pending too.
+TEST(SendRecordThroughAQueue, DiscardsWhatTheQueueHoldsAndWhatTheSocketHolds) {
+    RecordingWindow window;
+    ScriptedEndpoint socket;
+    ReceiveQueue queue(socket, RECORD_SIZE);
+    Locator locator(window, queue);
+    socket.QueueBytes(Device(1).bytes(), "10.77.1.1");
+    queue.Drain();
+    socket.QueueBytes(Device(2).bytes(), "10.77.1.2");
+    locator.OnSearch();
+    EXPECT_EQ(queue.Queued(), 0U);
+    EXPECT_EQ(socket.Pending(), 0U);
+    socket.QueueBytes(Device(3).bytes(), "10.77.1.3");
+    queue.Drain();
+    while (window.ticking) {
+        locator.OnTimer();
+    }
+    ASSERT_EQ(locator.Devices().size(), 1U);
+    EXPECT_EQ(locator.Devices()[0].m_strAddress, "10.77.1.3");
 }
 
 TEST_F(LocatorTest, TheDrainGoesOnPastEmptyAndOversizeDatagrams) {

@@ -116,5 +116,14 @@ TEST_F(EndpointGroupTest, AnOversizeDatagramIsReportedAsItsMemberReportsIt) {
     EXPECT_EQ(ReadAll(), std::vector<std::string>{"10.79.1.2"});
 }
 
+TEST_F(EndpointGroupTest, WaitsOnEveryMembersSocketsAndCountsTheLossesOfAll) {
+    first.sockets = {7};
+    second.sockets = {9, 11};
+    first.Lose(2);
+    second.Lose(3);
+    EXPECT_EQ(group.Sockets(), (std::vector<SocketHandle>{7, 9, 11}));
+    EXPECT_EQ(group.LostDatagrams(), 5U);
+}
+
 }  // namespace
 }  // namespace fernwick

@@ -82,6 +82,8 @@ inline void ExpectEveryOperationFailsWithoutASocket(PlatformEndpoint& tool) {
     EXPECT_EQ(tool.SendTo(record, DEVICE_PORT), ENDPOINT_ERROR);
     EXPECT_EQ(tool.LastError(), EBADF);
     EXPECT_EQ(tool.LocalPort(), 0);
+    EXPECT_TRUE(tool.Sockets().empty());  // nothing for a front end to wait on
+    EXPECT_EQ(tool.LostDatagrams(), 0U);
 }
 
 }  // namespace fernwick

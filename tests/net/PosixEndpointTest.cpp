@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "EndpointTestSupport.h"
+#include "Peer.h"
+#include "protocol/RecordLayout.h"
 
 namespace fernwick {
 namespace {
@@ -46,6 +48,29 @@ TEST_F(InSandbox, CloseAndDestructionGiveTheSocketBack) {
         EXPECT_NE(tool.LocalPort(), 0);
     }
     EXPECT_EQ(LowestFreeDescriptor(), lowestFree);
+}
+
+// Linux counts what the full queue dropped, and the endpoint reads the count
+// at any time, also when nothing came after the drops.
+TEST_F(InSandbox, CountsTheDatagramsItsFullQueueDropped) {
+    constexpr int SENT = 20000;  // far more than a queue of 2 MiB holds
+    UdpEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    test::Peer device(DEVICE_PORT);
+    for (int i = 0; i < SENT; ++i) {
+        device.SendTo(TOOL_ADDRESS, tool.LocalPort(), {});
+    }
+    const std::uint64_t lost = tool.LostDatagrams();
+    EXPECT_GT(lost, 0U);
+    std::array<std::uint8_t, RECORD_SIZE> buffer{};
+    std::string address;
+    std::uint16_t port = 0;
+    std::uint64_t read = 0;
+    while (read + lost < SENT && ReceiveArrived(tool, buffer, address, port) == 0) {
+        ++read;
+    }
+    EXPECT_EQ(read + lost, static_cast<std::uint64_t>(SENT));
+    EXPECT_EQ(tool.LostDatagrams(), lost);
 }
 
 // Lowers the open-file limit to the lowest free descriptor, so that the next

@@ -11,6 +11,7 @@
 
 #include "EndpointTestSupport.h"
 #include "Peer.h"
+#include "net/SocketReadiness.h"
 #include "protocol/RecordLayout.h"
 
 namespace fernwick {
@@ -130,7 +131,8 @@ TEST_P(DatagramSizeTest, ReadTakesOneDatagramAndTheNextIsReadWhole) {
 INSTANTIATE_TEST_SUITE_P(Sizes, DatagramSizeTest,
                          testing::Values(SizeCase{"Empty", 0, 0}, SizeCase{"OneByte", 1, 1},
                                          SizeCase{"Record", RECORD_SIZE, RECORD_SIZE},
-                                         SizeCase{"OneByteTooLong", RECORD_SIZE + 1, ENDPOINT_ERROR},
+                                         SizeCase{"OneByteTooLong", RECORD_SIZE + 1,
+                                                  ENDPOINT_ERROR},
                                          SizeCase{"Oversize", 1000, ENDPOINT_ERROR}),
                          CaseName<SizeCase>);
 
@@ -156,6 +158,25 @@ INSTANTIATE_TEST_SUITE_P(Without, UnopenedTest,
                          testing::Values(UnopenedCase{"NeverCreated", Unopened::NeverCreated},
                                          UnopenedCase{"Closed", Unopened::Closed}),
                          CaseName<UnopenedCase>);
+
+// What a front end waits on: the one socket, readable once a datagram waits.
+TEST_F(InSandbox, ItsSocketIsReadableOnceADatagramWaits) {
+    Peer device(DEVICE_PORT);
+    PlatformEndpoint tool;
+    ASSERT_TRUE(tool.Create());
+    const std::vector<SocketHandle> sockets = tool.Sockets();
+    ASSERT_EQ(sockets.size(), 1U);
+    EXPECT_FALSE(WaitUntilReadable(sockets, std::chrono::milliseconds(0)));
+
+    device.SendTo(TOOL_ADDRESS, tool.LocalPort(), Pattern(RECORD_SIZE, 0x50));
+    // A bound that only keeps a lost datagram from hanging the test.
+    ASSERT_TRUE(WaitUntilReadable(sockets, std::chrono::seconds(5)));
+    std::array<std::uint8_t, RECORD_SIZE> buffer{};
+    std::string address;
+    std::uint16_t port = 0;
+    EXPECT_EQ(tool.ReceiveFrom(buffer, address, port), static_cast<int>(RECORD_SIZE));
+    EXPECT_FALSE(WaitUntilReadable(sockets, std::chrono::milliseconds(0)));
+}
 
 // Runs in the --no-route sandbox: only lo, so the segment cannot be reached.
 class NoRoute : public testing::Test {

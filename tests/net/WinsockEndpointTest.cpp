@@ -15,15 +15,15 @@ namespace {
 int ReceiveBufferLimit() {
     std::ifstream limit("/proc/sys/net/core/rmem_max");
     int bytes = 0;
-    return limit >> bytes ? bytes : DatagramEndpoint::RECEIVE_BUFFER_BYTES;
+    return limit >> bytes ? bytes : WinsockEndpoint::WINSOCK_RECEIVE_BUFFER_BYTES;
 }
 
-TEST_F(InSandbox, TheReceiveBufferHoldsAMebibyte) {
+TEST_F(InSandbox, TheReceiveBufferHoldsFourMebibytes) {
     WinsockEndpoint tool;
     EXPECT_EQ(tool.ReceiveBufferBytes(), 0);
     ASSERT_TRUE(tool.Create());
     EXPECT_GE(tool.ReceiveBufferBytes(),
-              std::min(DatagramEndpoint::RECEIVE_BUFFER_BYTES, ReceiveBufferLimit()));
+              std::min(WinsockEndpoint::WINSOCK_RECEIVE_BUFFER_BYTES, ReceiveBufferLimit()));
 }
 
 }  // namespace

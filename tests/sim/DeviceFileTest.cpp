@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FloodOutOfRange",
                 R"({"faults": {"flood": 70000}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
                 "\"faults\" has an unknown fault or an amount out of range"},
+        BadFile{"BurstOutOfRange",
+                R"({"faults": {"burst": 65536}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
+                "\"faults\" has an unknown fault or an amount out of range"},
         BadFile{"MisspeltTopLevelKey", R"({"device": []})", "unknown key \"device\""}),
     test::CaseName());
 

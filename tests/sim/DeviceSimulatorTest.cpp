@@ -180,5 +180,38 @@ TEST(DeviceSimulatorFaults, SpreadPacesTheAnswersOfAllDevicesToOneRequest) {
     EXPECT_EQ(configure.replies[0].delay.count(), 0);  // the only answer: at once
 }
 
+// A host that bursts on every request it hears, itself silent: its empty
+// datagrams leave unpaced from its own address, ahead of the device's answer,
+// for a configure request meant for another device too.
+TEST(DeviceSimulatorFaults, ABurstLeavesAheadOfEveryAnswerOnEveryRequestHeard) {
+    test::CountingNonces nonces;
+    std::ostringstream log;
+    DeviceSettings host = test::Gateway();
+    host.mac[5] = 0x09;
+    host.source_address = 0x0A4D0109;
+    host.faults = Faults{.silent = true, .burst = 3};
+    DeviceSimulator simulator({test::Gateway(), host}, Faults{}, nonces, log);
+
+    const HandledRequest search = simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1");
+    const DeviceEntry request =
+        test::ConfigureRequest(search.replies.back().bytes, "admin", "hall-a");
+    const HandledRequest configure = simulator.Handle(Bytes(request.m_record), "10.77.0.1:1");
+
+    for (const HandledRequest* handled : {&search, &configure}) {
+        ASSERT_EQ(handled->replies.size(), 4U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const Reply& burst = handled->replies[i];
+            EXPECT_TRUE(burst.bytes.empty());
+            EXPECT_FALSE(burst.paced);
+            EXPECT_EQ(burst.source, host.source_address);
+            EXPECT_EQ(burst.delay.count(), 0);
+        }
+        EXPECT_EQ(handled->replies[3].bytes.size(), RECORD_SIZE);
+        EXPECT_TRUE(handled->replies[3].paced);
+    }
+    EXPECT_TRUE(configure.configured);
+}
+
 }  // namespace
 }  // namespace fernwick::sim

@@ -70,7 +70,12 @@ class ScriptedEndpoint : public DatagramEndpoint {
     }
 
     int LastError() const override { return m_lastError; }
+    std::uint64_t LostDatagrams() const override { return m_lost; }
+    std::vector<SocketHandle> Sockets() const override { return sockets; }
 
+    // `count` datagrams more came in and were dropped unread, as by the
+    // system's full receive queue.
+    void Lose(std::uint64_t count) { m_lost += count; }
     // The next `count` sends fail with `error`.
     void FailSends(int count, int error) {
         m_sendErrors = count;
@@ -82,6 +87,8 @@ class ScriptedEndpoint : public DatagramEndpoint {
     const std::vector<Datagram>& Sent() const { return m_sent; }
     // Where each datagram sent is noted, beside the window's operations.
     std::vector<std::string>* log = nullptr;
+    // The sockets it claims to read, for a front end to wait on.
+    std::vector<SocketHandle> sockets;
     std::size_t Pending() const { return m_pending.size(); }
     int ReceiveCalls() const { return m_receiveCalls; }
     int BroadcastCalls() const { return m_broadcastCalls; }
@@ -100,6 +107,7 @@ class ScriptedEndpoint : public DatagramEndpoint {
     bool m_failAll = false;
     int m_receiveCalls = 0;
     int m_broadcastCalls = 0;
+    std::uint64_t m_lost = 0;
 };
 
 }  // namespace fernwick::test

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSocketNotifier>
 
 #include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
@@ -15,6 +16,7 @@
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
+#include "protocol/RecordLayout.h"
 
 namespace fernwick {
 
@@ -25,7 +27,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint& endpoint) : CLocatorDlg(&endpoint) {}
 CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
     : ModalDialog(templates::LOCATOR_DIALOG),
       m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
-      m_locator(*this, m_endpoint),
+      m_queue(m_endpoint, RECORD_SIZE),
+      m_locator(*this, m_queue),
       m_ctlProgress(ControlAs<ProgressBar>(IDC_PROGRESS)),
       m_btnConfigure(ControlAs<QPushButton>(IDC_CONFIGURE)),
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
@@ -60,6 +63,13 @@ void CLocatorDlg::OnInitDialog() {
     if (&m_endpoint == &m_socket) {
         // A socket that cannot be made shows only as exchanges without replies.
         m_socket.Create();
+    }
+    // Read as soon as anything comes, so that a burst between two ticks
+    // cannot overrun the system's receive queue.
+    for (const SocketHandle handle : m_queue.Sockets()) {
+        auto* readable =
+            new QSocketNotifier(static_cast<qintptr>(handle), QSocketNotifier::Read, this);
+        connect(readable, &QSocketNotifier::activated, this, [this] { m_queue.Drain(); });
     }
     m_ctlProgress->setRange(0, 100);
     m_ctlProgress->SetPosition(0);

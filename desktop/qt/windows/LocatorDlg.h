@@ -6,6 +6,7 @@
 #include "desktop/qt/windows/ModalDialog.h"
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
+#include "net/ReceiveQueue.h"
 #include "net/UdpEndpoint.h"
 
 class QMenu;
@@ -18,8 +19,9 @@ class TranscriptEdit;
 
 // The main window: the transcript, the progress bar, Search/Stop, Configure
 // and Exit, around the exchanges of the Locator it owns. Opening it creates
-// the endpoint and starts a search at once. Exit, Enter, Escape and the close
-// box end the run; an exchange still running is dropped without a word.
+// the endpoint and starts a search at once; whenever one of its sockets is
+// readable, the window drains it into its queue, which the ticks read. Exit, Enter, Escape and the
+// close box end the run; an exchange still running is dropped without a word.
 class CLocatorDlg : public ModalDialog, private LocatorWindow {
     Q_OBJECT
 
@@ -71,6 +73,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
 
     UdpEndpoint m_socket;
     DatagramEndpoint& m_endpoint;  // m_socket, or the one given
+    ReceiveQueue m_queue;          // in front of m_endpoint, for m_locator
     Locator m_locator;
     ProgressBar* m_ctlProgress;
     QPushButton* m_btnConfigure;

@@ -1,5 +1,7 @@
 #include "desktop/win32/windows/LocatorDlg.h"
 
+#include <winsock2.h>
+
 #include <commctrl.h>
 
 #include "desktop/templates/ProgramStrings.h"
@@ -11,6 +13,7 @@
 #include "desktop/win32/windows/ConfigDlg.h"
 #include "desktop/win32/windows/SelectDeviceDlg.h"
 #include "net/WindowsText.h"
+#include "protocol/RecordLayout.h"
 
 namespace fernwick {
 
@@ -21,7 +24,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint& endpoint) : CLocatorDlg(&endpoint) {}
 CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
     : ModalDialog(templates::LOCATOR_DIALOG),
       m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
-      m_locator(*this, m_endpoint),
+      m_queue(m_endpoint, RECORD_SIZE),
+      m_locator(*this, m_queue),
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
 
 CLocatorDlg::~CLocatorDlg() = default;
@@ -45,6 +49,13 @@ BOOL CLocatorDlg::OnInitDialog() {
     if (&m_endpoint == &m_socket) {
         // A socket that cannot be made shows only as exchanges without replies.
         m_socket.Create();
+    }
+    // Read as soon as anything comes, so that a burst between two ticks
+    // cannot overrun the system's receive queue. Winsock posts the message
+    // again after a read that leaves a datagram pending. Should it refuse,
+    // the ticks still read what the system's queue kept.
+    for (const SocketHandle handle : m_queue.Sockets()) {
+        WSAAsyncSelect(static_cast<SOCKET>(handle), m_hWnd, WM_SOCKET_READABLE, FD_READ);
     }
     SendMessageW(m_ctlProgress, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     SendMessageW(m_ctlProgress, PBM_SETPOS, 0, 0);
@@ -76,6 +87,9 @@ bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, INT_
                 return false;
             }
             m_locator.OnTimer();
+            return true;
+        case WM_SOCKET_READABLE:
+            m_queue.Drain();
             return true;
         case WM_COMMAND:
             if (HIWORD(wParam) != BN_CLICKED) {

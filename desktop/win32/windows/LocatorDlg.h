@@ -7,18 +7,22 @@
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
 #include "net/PlatformEndpoint.h"
+#include "net/ReceiveQueue.h"
 
 namespace fernwick {
 
 // The main window: the transcript, the progress bar, Search/Stop, Configure
 // and Exit, around the exchanges of the Locator it owns, with the About entry
 // in its system menu. Opening it creates the endpoint and starts a search at
-// once. Exit, Enter, Escape and the close box end the run; an exchange still
-// running is dropped without a word.
+// once; whenever one of its sockets is readable, the window drains it into
+// its queue, which the ticks read. Exit, Enter, Escape and the close box end the run; an exchange
+// still running is dropped without a word.
 class CLocatorDlg : public ModalDialog, private LocatorWindow {
   public:
     // Timer 1: the exchanges' tick.
     static constexpr UINT_PTR TICK_TIMER = 1;
+    // What Winsock posts when a socket has become readable (WSAAsyncSelect).
+    static constexpr UINT WM_SOCKET_READABLE = WM_APP + 1;
 
     // On the window's own endpoint m_socket, which opening creates.
     CLocatorDlg();
@@ -57,6 +61,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
 
     PlatformEndpoint m_socket;
     DatagramEndpoint& m_endpoint;  // m_socket, or the one given
+    ReceiveQueue m_queue;          // in front of m_endpoint, for m_locator
     Locator m_locator;
     HWND m_ctlProgress = nullptr;
     HWND m_btnConfigure = nullptr;

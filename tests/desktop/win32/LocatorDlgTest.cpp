@@ -1,5 +1,7 @@
 #include "desktop/win32/windows/LocatorDlg.h"
 
+#include <winsock2.h>
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -10,6 +12,8 @@
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
 #include "locator/ConflictText.h"
+#include "net/SocketsStartup.h"
+#include "net/WinsockEndpoint.h"
 #include "protocol/Checksum.h"
 #include "support/RecordBuilders.h"
 #include "support/ScriptedEndpoint.h"
@@ -485,6 +489,49 @@ TEST_F(LocatorDlgTest, ADeviceHeardInTwoAnswersIsRefusedInAMessageBox) {
     const std::string expected =
         ConflictRefusal(test::Mac(9), *window.Exchanges().ConflictOf(test::Mac(9)));
     EXPECT_EQ(refusal, std::wstring(expected.begin(), expected.end()));
+}
+
+// Sends `datagram` to 127.0.0.1 at `port` from a socket of its own, which
+// the sandbox's lo carries.
+void SendToLoopback(std::uint16_t port, std::span<const std::uint8_t> datagram) {
+    const SOCKET sender = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_NE(sender, INVALID_SOCKET);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(port);
+    EXPECT_EQ(sendto(sender, reinterpret_cast<const char*>(datagram.data()),
+                     static_cast<int>(datagram.size()), 0, reinterpret_cast<const sockaddr*>(&to),
+                     sizeof to),
+              static_cast<int>(datagram.size()));
+    closesocket(sender);
+}
+
+// With no tick to read it, a datagram is taken from the socket as soon as it
+// is there, so that no burst can overrun the system's queue before a tick;
+// the next tick reads it from the window's queue.
+TEST(LocatorDlg, ADatagramIsTakenFromTheSocketAsSoonAsItIsThere) {
+    ASSERT_TRUE(StartSockets());
+    WinsockEndpoint endpoint;
+    ASSERT_TRUE(endpoint.Create());
+    const auto socket = static_cast<SOCKET>(endpoint.Sockets().at(0));
+    CLocatorDlg window{endpoint};
+    test::DialogScript steps;
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        KillTimer(w, CLocatorDlg::TICK_TIMER);
+        SendToLoopback(endpoint.LocalPort(), test::Device(1).bytes());
+    });
+    steps.Until(MAIN_WINDOW, [&](HWND) {
+        u_long pending = 1;
+        ioctlsocket(socket, FIONREAD, &pending);
+        return pending == 0;
+    });
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        SendMessageW(w, WM_TIMER, CLocatorDlg::TICK_TIMER, 0);
+        EXPECT_EQ(window.Exchanges().Found(), 1);
+        Click(w, IDOK);
+    });
+    EXPECT_TRUE(steps.Run([&] { window.DoModal(); }));
 }
 
 }  // namespace
