@@ -12,7 +12,8 @@ namespace fernwick::sim {
 
 // Misbehaviour a device shows on request, so that the tool's handling of
 // broken answers can be tried. Faults change only what is sent: the device
-// still acts on every request (issues nonces, takes configurations).
+// still acts on every request (issues nonces, takes configurations), but
+// while it restarts (restart_ms), when it hears none.
 struct Faults {
     bool bad_checksum = false;  // checksum bytes inverted
     bool wrong_tag = false;     // "Fernwick198", checksum valid
@@ -46,7 +47,8 @@ struct Faults {
     // Quirks of real firmware. Having taken a configuration the device
     // restarts and hears nothing for this many ms: no answer, no nonce, no
     // configuration. The echo of a configuration taken is lost on the way.
-    // This share of the searches heard goes unanswered (LosesSearchAnswer).
+    // This share (in %) of the searches heard goes unanswered, picked by
+    // LosesSearchAnswer.
     unsigned restart_ms = 0;
     bool lost_echo = false;
     unsigned search_loss_percent = 0;

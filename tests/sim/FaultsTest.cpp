@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,13 +223,13 @@ std::vector<bool> Losses(unsigned percent, unsigned seed, const MacAddress& mac)
 TEST(SearchLossTest, LosesItsShareOfTheSearches) {
     const struct {
         unsigned percent;
-        long least;
-        long most;
+        std::ptrdiff_t least;
+        std::ptrdiff_t most;
     } cases[] = {{0, 0, 0}, {1, 1, 25}, {30, 250, 350}, {99, 975, 999}, {100, 1000, 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percent);
         const auto losses = Losses(c.percent, 7, test::Gateway().mac);
-        const long lost = std::count(losses.begin(), losses.end(), true);
+        const std::ptrdiff_t lost = std::count(losses.begin(), losses.end(), true);
         EXPECT_GE(lost, c.least);
         EXPECT_LE(lost, c.most);
     }
