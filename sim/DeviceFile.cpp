@@ -209,6 +209,12 @@ Simulation ReadSimulation(const json& document) {
             } catch (const std::invalid_argument& error) {
                 Fail("\"faults\" " + std::string(error.what()));
             }
+        } else if (name == "seed") {
+            try {
+                simulation.seed = Number(value, std::numeric_limits<unsigned>::max());
+            } catch (const std::invalid_argument& error) {
+                Fail("\"seed\" " + std::string(error.what()));
+            }
         } else if (name != "devices") {
             Fail("unknown key \"" + name + "\"");
         }

@@ -14,6 +14,7 @@ namespace fernwick::sim {
 struct Simulation {
     Faults faults;  // for every device
     std::vector<DeviceSettings> devices;
+    unsigned seed = 0;  // picks the searches that search_loss_percent leaves unanswered
 };
 
 // Throws std::runtime_error with a message naming the device and the key at

@@ -23,17 +23,16 @@ void LogRequest(std::ostream& log, const DeviceRecord& request, std::string_view
 
 }  // namespace
 
-DeviceSimulator::DeviceSimulator(std::vector<DeviceSettings> devices, Faults globalFaults,
-                                 NonceSource& nonces, std::ostream& log)
-    : m_globalFaults(globalFaults), m_log(&log) {
-    m_devices.reserve(devices.size());
-    for (auto& settings : devices) {
-        m_devices.emplace_back(std::move(settings), nonces);
+DeviceSimulator::DeviceSimulator(Simulation simulation, NonceSource& nonces, std::ostream& log)
+    : m_globalFaults(simulation.faults), m_seed(simulation.seed), m_log(&log) {
+    m_devices.reserve(simulation.devices.size());
+    for (auto& settings : simulation.devices) {
+        m_devices.push_back({SimulatedDevice(std::move(settings), nonces)});
     }
 }
 
 HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
-                                       std::string_view sender) {
+                                       std::string_view sender, Clock::time_point now) {
     if (!IsToolRequest(datagram)) {
         *m_log << LOG_PREFIX << "ignored " << datagram.size() << " bytes from " << sender << "\n";
         return {};
@@ -42,12 +41,15 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
     LogRequest(*m_log, request, sender);
 
     struct Answered {
-        const SimulatedDevice* device;
+        Device* device;
         DeviceAnswer answer;
     };
     std::vector<Answered> answers;
     for (auto& device : m_devices) {
-        if (auto answer = device.Answer(request)) {
+        if (now < device.restartEnds) {
+            *m_log << LOG_PREFIX << "  " << FormatMac(device.model.settings().mac)
+                   << ": restarting, hears nothing\n";
+        } else if (auto answer = device.model.Answer(request)) {
             answers.push_back({&device, std::move(*answer)});
         }
     }
@@ -56,13 +58,22 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
     AddBursts(handled.replies);
     for (std::size_t position = 0; position < answers.size(); ++position) {
         const auto& [device, answer] = answers[position];
-        const DeviceSettings& settings = device->settings();
+        const DeviceSettings& settings = device->model.settings();
         const Faults faults = Combine(m_globalFaults, settings.faults);
-        const auto datagrams = ApplyFaults(faults, ForgeAnswer(faults, request, answer.bytes));
+        if (answer.configured) {
+            device->restartEnds = now + std::chrono::milliseconds(faults.restart_ms);
+        }
+        const bool lost = request.opcode() == OP_SEARCH
+                              ? LosesSearchAnswer(faults.search_loss_percent, m_seed, settings.mac,
+                                                  device->searchesHeard++)
+                              : answer.configured && faults.lost_echo;
+        const auto datagrams =
+            lost ? std::vector<Datagram>{}
+                 : ApplyFaults(faults, ForgeAnswer(faults, request, answer.bytes));
         const auto delay = std::chrono::milliseconds(faults.delay_ms) +
                            Spread(faults.spread_ms, position, answers.size());
-        *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": " << answer.note << ", "
-               << datagrams.size() << " datagram(s)\n";
+        *m_log << LOG_PREFIX << "  " << FormatMac(settings.mac) << ": " << answer.note
+               << (lost ? ", lost" : "") << ", " << datagrams.size() << " datagram(s)\n";
         for (const auto& bytes : datagrams) {
             handled.replies.push_back({bytes, settings.route, settings.source_address, delay});
         }
@@ -74,7 +85,7 @@ HandledRequest DeviceSimulator::Handle(std::span<const std::uint8_t> datagram,
 // Ahead of every answer, each of them whole and at once.
 void DeviceSimulator::AddBursts(std::vector<Reply>& replies) const {
     for (const auto& device : m_devices) {
-        const DeviceSettings& settings = device.settings();
+        const DeviceSettings& settings = device.model.settings();
         const unsigned burst = Combine(m_globalFaults, settings.faults).burst;
         if (burst == 0) {
             continue;
@@ -90,7 +101,7 @@ std::vector<DeviceSettings> DeviceSimulator::Settings() const {
     std::vector<DeviceSettings> settings;
     settings.reserve(m_devices.size());
     for (const auto& device : m_devices) {
-        settings.push_back(device.settings());
+        settings.push_back(device.model.settings());
     }
     return settings;
 }

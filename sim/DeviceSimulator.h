@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/DeviceFile.h"
 #include "sim/DeviceSettings.h"
 #include "sim/Faults.h"
 #include "sim/NonceSource.h"
@@ -28,11 +29,12 @@ struct HandledRequest {
 // and the request's texts with their control characters escaped.
 class DeviceSimulator {
   public:
-    DeviceSimulator(std::vector<DeviceSettings> devices, Faults globalFaults, NonceSource& nonces,
-                    std::ostream& log);
+    DeviceSimulator(Simulation simulation, NonceSource& nonces, std::ostream& log);
 
-    // `sender` names the requester in the log ("10.77.0.1:40312").
-    HandledRequest Handle(std::span<const std::uint8_t> datagram, std::string_view sender);
+    // `sender` names the requester in the log ("10.77.0.1:40312"); `now` is
+    // when the datagram came, on which restarts end.
+    HandledRequest Handle(std::span<const std::uint8_t> datagram, std::string_view sender,
+                          Clock::time_point now);
 
     // The devices' current parameters, configurations taken included.
     std::vector<DeviceSettings> Settings() const;
@@ -40,8 +42,16 @@ class DeviceSimulator {
   private:
     void AddBursts(std::vector<Reply>& replies) const;
 
-    std::vector<SimulatedDevice> m_devices;
+    // A device and what its quirks remember.
+    struct Device {
+        SimulatedDevice model;
+        Clock::time_point restartEnds{};  // it hears nothing before
+        std::uint64_t searchesHeard = 0;
+    };
+
+    std::vector<Device> m_devices;
     Faults m_globalFaults;
+    unsigned m_seed;
     std::ostream* m_log;
 };
 

@@ -113,6 +113,15 @@ Datagram ZeroMacConfigureAnswer(Datagram answer, bool refusal) {
     return answer;
 }
 
+// One step of SplitMix64: every input bit stirs every output bit, so
+// neighbouring MACs and counts draw unrelated numbers.
+std::uint64_t SplitMix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
 Datagram FloodDatagram(const Datagram& answer, unsigned index) {
     static const std::array<Faults, 5> KINDS = {
         Faults{},
@@ -167,6 +176,12 @@ bool SetFault(Faults& faults, std::string_view name, unsigned value) {
         faults.forged_echo = on;
     } else if (name == "burst" && value <= MAX_BURST) {
         faults.burst = value;
+    } else if (name == "restart_ms") {
+        faults.restart_ms = value;
+    } else if (name == "lost_echo") {
+        faults.lost_echo = on;
+    } else if (name == "search_loss_percent" && value <= MAX_PERCENT) {
+        faults.search_loss_percent = value;
     } else {
         return false;
     }
@@ -193,6 +208,9 @@ Faults Combine(const Faults& global, const Faults& device) {
         .configure_only = global.configure_only || device.configure_only,
         .forged_echo = global.forged_echo || device.forged_echo,
         .burst = std::max(global.burst, device.burst),
+        .restart_ms = std::max(global.restart_ms, device.restart_ms),
+        .lost_echo = global.lost_echo || device.lost_echo,
+        .search_loss_percent = std::max(global.search_loss_percent, device.search_loss_percent),
     };
 }
 
@@ -253,6 +271,16 @@ std::chrono::milliseconds Spread(unsigned spread_ms, std::size_t position, std::
         return std::chrono::milliseconds(0);
     }
     return std::chrono::milliseconds(static_cast<std::uint64_t>(spread_ms) * position / answering);
+}
+
+bool LosesSearchAnswer(unsigned percent, unsigned seed, const MacAddress& mac,
+                       std::uint64_t search) {
+    std::uint64_t macNumber = 0;
+    for (const std::uint8_t byte : mac) {
+        macNumber = (macNumber << 8) | byte;
+    }
+    const std::uint64_t draw = SplitMix(SplitMix(SplitMix(seed) ^ macNumber) ^ search);
+    return draw % MAX_PERCENT < percent;
 }
 
 }  // namespace fernwick::sim

@@ -12,7 +12,8 @@ namespace fernwick::sim {
 
 // Misbehaviour a device shows on request, so that the tool's handling of
 // broken answers can be tried. Faults change only what is sent: the device
-// still acts on every request (issues nonces, takes configurations).
+// still acts on every request (issues nonces, takes configurations), but
+// while it restarts (restart_ms), when it hears none.
 struct Faults {
     bool bad_checksum = false;  // checksum bytes inverted
     bool wrong_tag = false;     // "Fernwick198", checksum valid
@@ -48,6 +49,14 @@ struct Faults {
     // before any device's answer, as from a host that floods the tool's port
     // at the worst moment. Not an answer: `silent` keeps it.
     unsigned burst = 0;
+    // Quirks of real firmware. Having taken a configuration the device
+    // restarts and hears nothing for this many ms: no answer, no nonce, no
+    // configuration. The echo of a configuration taken is lost on the way.
+    // This share (in %) of the searches heard goes unanswered, picked by
+    // LosesSearchAnswer.
+    unsigned restart_ms = 0;
+    bool lost_echo = false;
+    unsigned search_loss_percent = 0;
 
     friend bool operator==(const Faults&, const Faults&) = default;
 };
@@ -55,15 +64,16 @@ struct Faults {
 inline constexpr std::size_t OVERSIZE_LENGTH = 400;
 inline constexpr unsigned MAX_FLOOD = 65535;
 inline constexpr unsigned MAX_BURST = 65535;
+inline constexpr unsigned MAX_PERCENT = 100;
 // What a device puts in the digest of a configure answer of its own making:
 // 32 characters, none of them a hexadecimal digit, so it is no request's.
 inline constexpr std::string_view DEVICE_DIGEST = "devicedigestdevicedigestdevicedi";
 
 // Sets the fault called `name`, as the device file and --fault spell it: a
-// switch is on for a non-zero value; delay_ms, flood and spread_ms take the
-// value, and so does burst.
-// False for an unknown name, a flood above MAX_FLOOD or a burst above
-// MAX_BURST.
+// switch is on for a non-zero value; delay_ms, flood, spread_ms, burst,
+// restart_ms and search_loss_percent take the value.
+// False for an unknown name, a flood above MAX_FLOOD, a burst above MAX_BURST
+// or a share above MAX_PERCENT.
 bool SetFault(Faults& faults, std::string_view name, unsigned value);
 
 // Faults of the whole simulation add to those of each device.
@@ -89,5 +99,12 @@ std::vector<Datagram> ApplyFaults(const Faults& faults, const Datagram& answer);
 // position × spread_ms / answering, so that the answers leave evenly over
 // spread_ms and a lone answer leaves at once.
 std::chrono::milliseconds Spread(unsigned spread_ms, std::size_t position, std::size_t answering);
+
+// Whether search_loss_percent `percent` loses a device's answer to the
+// `search`th search it heard (from 0). A function of the seed, the MAC and
+// the count alone: the same seed loses the same answers run after run, and
+// devices of one simulation do not lose theirs in step.
+bool LosesSearchAnswer(unsigned percent, unsigned seed, const MacAddress& mac,
+                       std::uint64_t search);
 
 }  // namespace fernwick::sim

@@ -9,6 +9,9 @@ namespace fernwick::sim {
 
 using Datagram = std::vector<std::uint8_t>;
 
+// The simulator's time: answers fall due and restarts end on it.
+using Clock = std::chrono::steady_clock;
+
 // Where a device sends its answer: back to the requester's address and port,
 // or to 255.255.255.255 at the requester's port, as some devices do.
 enum class ReplyRoute { TO_SENDER, BROADCAST };

@@ -62,8 +62,14 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
                    "fault of every device, repeatable: bad_checksum, wrong_tag, oversize, empty, "
                    "duplicate, foreign_mac, silent, delay_ms=MS, flood=N, zero_mac_configure, "
                    "zero_mac_refusal, endless_negotiation, stuck_negotiation, spread_ms=MS, "
-                   "empty_nonce, configure_only, forged_echo, burst=N")
+                   "empty_nonce, configure_only, forged_echo, burst=N, restart_ms=MS, lost_echo, "
+                   "search_loss_percent=N")
         ->type_name("NAME[=N]");
+    unsigned seed = 0;
+    auto* seedOption = app.add_option(
+        "--seed", seed,
+        "picks the searches that search_loss_percent leaves unanswered, in place of the "
+        "file's \"seed\" (default 0): the same seed, the same searches");
     app.add_option("--ready-file", options.readyFile,
                    "also write the ready line here once the port is bound");
     app.add_option("--state-file", options.stateFile,
@@ -86,6 +92,9 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
+    if (*seedOption) {
+        options.seed = seed;
+    }
     if (broadcastReplies) {
         options.generic.route = ReplyRoute::BROADCAST;
     }
@@ -94,7 +103,8 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
 
 Simulation LoadSimulation(const DevsimOptions& options) {
     if (options.deviceFile.empty()) {
-        return {options.faults, MakeGenericDevices(options.deviceCount, options.generic)};
+        return {options.faults, MakeGenericDevices(options.deviceCount, options.generic),
+                options.seed.value_or(0)};
     }
     std::ifstream file(options.deviceFile);
     if (!file) {
@@ -103,6 +113,7 @@ Simulation LoadSimulation(const DevsimOptions& options) {
     try {
         Simulation simulation = ReadDeviceFile(file);
         simulation.faults = Combine(simulation.faults, options.faults);
+        simulation.seed = options.seed.value_or(simulation.seed);
         return simulation;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(options.deviceFile + ": " + error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -13,7 +14,8 @@ struct DevsimOptions {
     std::string deviceFile;    // --config
     unsigned deviceCount = 0;  // --devices
     GenericDeviceOptions generic;
-    Faults faults;  // --fault, for every device
+    Faults faults;                 // --fault, for every device
+    std::optional<unsigned> seed;  // --seed, in place of the file's
     std::string readyFile;
     std::string stateFile;
     std::string captureFile;

@@ -10,8 +10,6 @@
 
 namespace fernwick::sim {
 
-using Clock = std::chrono::steady_clock;
-
 struct Outgoing {
     Datagram bytes;
     Endpoint destination;

@@ -149,7 +149,7 @@ class Server {
             m_capture.Record(received->bytes);
             const auto now = Clock::now();
             HandledRequest handled =
-                m_simulator.Handle(received->bytes, FormatEndpoint(received->sender));
+                m_simulator.Handle(received->bytes, FormatEndpoint(received->sender), now);
             for (auto& reply : handled.replies) {
                 Push(now, std::move(reply), received->sender);
             }

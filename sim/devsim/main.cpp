@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
         Simulation simulation = LoadSimulation(options);
         std::cerr << LOG_PREFIX << simulation.devices.size() << " device(s)\n";
         RandomNonceSource nonces;
-        DeviceSimulator simulator(std::move(simulation.devices), simulation.faults, nonces,
-                                  std::cerr);
+        DeviceSimulator simulator(std::move(simulation), nonces, std::cerr);
         return Serve(simulator, options);
     } catch (const std::runtime_error& error) {
         std::cerr << LOG_PREFIX << error.what() << "\n";

@@ -51,6 +51,18 @@ TEST(DeviceFileTest, FaultsOfTheFileAndOfADevice) {
     EXPECT_EQ(simulation.devices[0].faults, Faults{.flood = 50});
 }
 
+TEST(DeviceFileTest, QuirksAndTheSeed) {
+    const Simulation simulation = Read(R"({
+        "seed": 4242, "faults": {"restart_ms": 4000},
+        "devices": [{"mac": "00:1a:2b:3c:4d:5e",
+                     "faults": {"lost_echo": true, "search_loss_percent": 100}}]})");
+
+    EXPECT_EQ(simulation.seed, 4242U);
+    EXPECT_EQ(simulation.faults, Faults{.restart_ms = 4000});
+    EXPECT_EQ(simulation.devices[0].faults,
+              (Faults{.lost_echo = true, .search_loss_percent = 100}));
+}
+
 TEST(DeviceFileTest, StateReadsBackAsTheSameDevices) {
     std::ifstream file(FERNWICK_SIM_EXAMPLE);
     const Simulation original = ReadDeviceFile(file);
@@ -120,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BurstOutOfRange",
                 R"({"faults": {"burst": 65536}, "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
                 "\"faults\" has an unknown fault or an amount out of range"},
+        BadFile{"SearchLossAboveAll",
+                R"({"devices": [{"mac": "00:1A:2B:3C:4D:5E",
+                 "faults": {"search_loss_percent": 101}}]})",
+                "unknown fault or an amount out of range: \"search_loss_percent\""},
+        BadFile{"SeedNotANumber", R"({"seed": "7", "devices": [{"mac": "00:1A:2B:3C:4D:5E"}]})",
+                "\"seed\" must be a whole number"},
         BadFile{"MisspeltTopLevelKey", R"({"device": []})", "unknown key \"device\""}),
     test::CaseName());
 

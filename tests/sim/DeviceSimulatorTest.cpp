@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <numeric>
 #include <sstream>
 
 #include "SimTestSupport.h"
@@ -28,12 +30,12 @@ class DeviceSimulatorTest : public ::testing::Test {
     }
 
     HandledRequest Handle(const DeviceRecord& request) {
-        return simulator.Handle(Bytes(request), "10.77.0.1:40000");
+        return simulator.Handle(Bytes(request), "10.77.0.1:40000", Clock::time_point{});
     }
 
     test::CountingNonces nonces;
     std::ostringstream log;
-    DeviceSimulator simulator{Devices(), Faults{}, nonces, log};
+    DeviceSimulator simulator{{.faults = {}, .devices = Devices()}, nonces, log};
 };
 
 TEST_F(DeviceSimulatorTest, EveryDeviceAnswersASearchByItsOwnRouteSourceAndDelay) {
@@ -105,7 +107,8 @@ class NotARequestTest : public DeviceSimulatorTest,
                         public ::testing::WithParamInterface<NotARequest> {};
 
 TEST_P(NotARequestTest, GetsNoAnswer) {
-    EXPECT_TRUE(simulator.Handle(GetParam().bytes, "10.77.0.1:40000").replies.empty());
+    EXPECT_TRUE(
+        simulator.Handle(GetParam().bytes, "10.77.0.1:40000", Clock::time_point{}).replies.empty());
 }
 
 Datagram Resized(std::size_t length) {
@@ -149,10 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeviceSimulatorFaults, GlobalFaultsApplyToEveryDevice) {
     test::CountingNonces nonces;
     std::ostringstream log;
-    DeviceSimulator simulator({test::Gateway(), test::LegacyServer()},
-                              Faults{.duplicate = true, .delay_ms = 40}, nonces, log);
+    DeviceSimulator simulator({.faults = {.duplicate = true, .delay_ms = 40},
+                               .devices = {test::Gateway(), test::LegacyServer()}},
+                              nonces, log);
 
-    const HandledRequest handled = simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1");
+    const HandledRequest handled =
+        simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1", Clock::time_point{});
 
     ASSERT_EQ(handled.replies.size(), 4U);
     for (const Reply& reply : handled.replies) {
@@ -167,15 +172,17 @@ TEST(DeviceSimulatorFaults, SpreadPacesTheAnswersOfAllDevicesToOneRequest) {
     for (std::size_t i = 0; i < devices.size(); ++i) {
         devices[i].mac[5] = static_cast<std::uint8_t>(i);
     }
-    DeviceSimulator simulator(devices, Faults{.spread_ms = 400}, nonces, log);
+    DeviceSimulator simulator({.faults = {.spread_ms = 400}, .devices = devices}, nonces, log);
 
-    const HandledRequest search = simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1");
+    const HandledRequest search =
+        simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1", Clock::time_point{});
     ASSERT_EQ(search.replies.size(), 4U);
     for (std::size_t i = 0; i < search.replies.size(); ++i) {
         EXPECT_EQ(search.replies[i].delay.count(), 100 * static_cast<long>(i));
     }
     const DeviceEntry request = test::ConfigureRequest(search.replies[3].bytes, "admin", "admin");
-    const HandledRequest configure = simulator.Handle(Bytes(request.m_record), "10.77.0.1:1");
+    const HandledRequest configure =
+        simulator.Handle(Bytes(request.m_record), "10.77.0.1:1", Clock::time_point{});
     ASSERT_EQ(configure.replies.size(), 1U);
     EXPECT_EQ(configure.replies[0].delay.count(), 0);  // the only answer: at once
 }
@@ -190,12 +197,14 @@ TEST(DeviceSimulatorFaults, ABurstLeavesAheadOfEveryAnswerOnEveryRequestHeard) {
     host.mac[5] = 0x09;
     host.source_address = 0x0A4D0109;
     host.faults = Faults{.silent = true, .burst = 3};
-    DeviceSimulator simulator({test::Gateway(), host}, Faults{}, nonces, log);
+    DeviceSimulator simulator({.faults = {}, .devices = {test::Gateway(), host}}, nonces, log);
 
-    const HandledRequest search = simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1");
+    const HandledRequest search =
+        simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1", Clock::time_point{});
     const DeviceEntry request =
         test::ConfigureRequest(search.replies.back().bytes, "admin", "hall-a");
-    const HandledRequest configure = simulator.Handle(Bytes(request.m_record), "10.77.0.1:1");
+    const HandledRequest configure =
+        simulator.Handle(Bytes(request.m_record), "10.77.0.1:1", Clock::time_point{});
 
     for (const HandledRequest* handled : {&search, &configure}) {
         ASSERT_EQ(handled->replies.size(), 4U);
@@ -211,6 +220,125 @@ TEST(DeviceSimulatorFaults, ABurstLeavesAheadOfEveryAnswerOnEveryRequestHeard) {
         EXPECT_TRUE(handled->replies[3].paced);
     }
     EXPECT_TRUE(configure.configured);
+}
+
+// What a device's configure answer says, or "nothing".
+std::string Verdict(const HandledRequest& handled, const DeviceRecord& request) {
+    if (handled.replies.empty()) {
+        return "nothing";
+    }
+    const DeviceRecord answer = AsRecord(handled.replies.front().bytes);
+    return IsEcho(answer, request) ? "echo" : RefusesDigest(answer) ? "refusal" : "step";
+}
+
+TEST(DeviceSimulatorQuirks, ARestartingDeviceHearsNothingUntilItsRestartEnds) {
+    using namespace std::chrono_literals;
+    test::CountingNonces nonces;
+    std::ostringstream log;
+    DeviceSettings restarting = test::Gateway();
+    restarting.faults.restart_ms = 3000;
+    DeviceSettings other = test::Gateway();
+    other.mac[5] = 0x02;
+    DeviceSimulator simulator({.faults = {}, .devices = {restarting, other}}, nonces, log);
+    const Clock::time_point taken = Clock::time_point{} + 10s;
+    const auto handle = [&](const DeviceRecord& request, Clock::duration after) {
+        return simulator.Handle(Bytes(request), "10.77.0.1:1", taken + after);
+    };
+    const Datagram answer = handle(test::SearchRequest(), -1s).replies.at(0).bytes;
+    const DeviceRecord configure =
+        test::ConfigureRequest(answer, "admin", "hall-a", [](DeviceRecord& r) {
+            r.set_location("Hall R");
+        }).m_record;
+    ASSERT_EQ(Verdict(handle(configure, 0s), configure), "echo");
+
+    for (const Clock::duration after : {0ms, 1500ms, 2999ms}) {
+        SCOPED_TRACE(std::chrono::duration_cast<std::chrono::milliseconds>(after).count());
+        const HandledRequest search = handle(test::SearchRequest(), after);
+        ASSERT_EQ(search.replies.size(), 1U) << "a search heard while restarting";
+        EXPECT_EQ(AsRecord(search.replies[0].bytes).mac(), other.mac);
+        const HandledRequest again = handle(configure, after);
+        EXPECT_EQ(Verdict(again, configure), "nothing") << "a configure request heard";
+        EXPECT_FALSE(again.configured);
+    }
+    const HandledRequest search = handle(test::SearchRequest(), 3000ms);
+    ASSERT_EQ(search.replies.size(), 2U);
+    EXPECT_EQ(AsRecord(search.replies[0].bytes).mac(), restarting.mac);
+    EXPECT_EQ(AsRecord(search.replies[0].bytes).location(), "Hall R");
+    EXPECT_NE(log.str().find(": restarting, hears nothing\n"), std::string::npos) << log.str();
+}
+
+// Only the echo of a configuration taken is lost; a refusal and a negotiation
+// step still arrive.
+TEST(DeviceSimulatorQuirks, ALostEchoLeavesTheConfigurationTaken) {
+    const struct {
+        const char* name;
+        unsigned negotiations;
+        const char* password;
+        const char* verdict;
+        bool taken;
+    } cases[] = {
+        {"right password", 0, "hall-a", "nothing", true},
+        {"negotiation step", 1, "hall-a", "step", false},
+        {"wrong password", 0, "wrong", "refusal", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::CountingNonces nonces;
+        std::ostringstream log;
+        DeviceSettings device = test::Gateway();
+        device.negotiations = c.negotiations;
+        DeviceSimulator simulator({.faults = {.lost_echo = true}, .devices = {device}}, nonces,
+                                  log);
+        const Datagram answer =
+            simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1", Clock::time_point{})
+                .replies.at(0)
+                .bytes;
+        const DeviceRecord request =
+            test::ConfigureRequest(answer, "admin", c.password, [](DeviceRecord& r) {
+                r.set_location("Hall L");
+            }).m_record;
+
+        const HandledRequest handled =
+            simulator.Handle(Bytes(request), "10.77.0.1:1", Clock::time_point{});
+
+        EXPECT_EQ(Verdict(handled, request), c.verdict);
+        EXPECT_EQ(handled.configured, c.taken);
+        EXPECT_EQ(simulator.Settings()[0].location == "Hall L", c.taken);
+    }
+}
+
+// Which devices answered each of ten searches: a line per search, a '+' or a
+// '.' per device.
+std::vector<std::string> AnsweredSearches(unsigned seed) {
+    test::CountingNonces nonces;
+    std::ostringstream log;
+    std::vector<DeviceSettings> devices(4, test::Gateway());
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        devices[i].mac[5] = static_cast<std::uint8_t>(i);
+    }
+    DeviceSimulator simulator(
+        {.faults = {.search_loss_percent = 50}, .devices = devices, .seed = seed}, nonces, log);
+    std::vector<std::string> answered;
+    for (int search = 0; search < 10; ++search) {
+        std::string line(devices.size(), '.');
+        for (const Reply& reply :
+             simulator.Handle(Bytes(test::SearchRequest()), "10.77.0.1:1", Clock::time_point{})
+                 .replies) {
+            line[AsRecord(reply.bytes).mac()[5]] = '+';
+        }
+        answered.push_back(line);
+    }
+    return answered;
+}
+
+TEST(DeviceSimulatorQuirks, TheSameSeedAnswersTheSameSearches) {
+    const auto answered = AnsweredSearches(7);
+
+    EXPECT_EQ(AnsweredSearches(7), answered);
+    EXPECT_NE(AnsweredSearches(8), answered);
+    const auto all = std::accumulate(answered.begin(), answered.end(), std::string());
+    EXPECT_NE(all.find('+'), std::string::npos) << "no search answered";
+    EXPECT_NE(all.find('.'), std::string::npos) << "every search answered";
 }
 
 }  // namespace

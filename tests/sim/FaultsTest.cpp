@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,11 +211,53 @@ TEST(SpreadTest, AnswersLeaveEvenlyOverTheSpread) {
     EXPECT_EQ(Spread(0, 5, 10).count(), 0);
 }
 
+// Whether each of 1000 searches heard loses its answer.
+std::vector<bool> Losses(unsigned percent, unsigned seed, const MacAddress& mac) {
+    std::vector<bool> losses;
+    for (std::uint64_t search = 0; search < 1000; ++search) {
+        losses.push_back(LosesSearchAnswer(percent, seed, mac, search));
+    }
+    return losses;
+}
+
+TEST(SearchLossTest, LosesItsShareOfTheSearches) {
+    const struct {
+        unsigned percent;
+        std::ptrdiff_t least;
+        std::ptrdiff_t most;
+    } cases[] = {{0, 0, 0}, {1, 1, 25}, {30, 250, 350}, {99, 975, 999}, {100, 1000, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        const auto losses = Losses(c.percent, 7, test::Gateway().mac);
+        const std::ptrdiff_t lost = std::count(losses.begin(), losses.end(), true);
+        EXPECT_GE(lost, c.least);
+        EXPECT_LE(lost, c.most);
+    }
+}
+
+// Another seed loses other searches, and so does another device under one
+// seed: neighbouring devices do not fall silent together.
+TEST(SearchLossTest, TheSeedAndTheMacPickTheSearchesLost) {
+    const MacAddress mac = test::Gateway().mac;
+    MacAddress neighbour = mac;
+    neighbour[5] ^= 0x01;
+
+    EXPECT_NE(Losses(50, 8, mac), Losses(50, 7, mac));
+    EXPECT_NE(Losses(50, 7, neighbour), Losses(50, 7, mac));
+}
+
 TEST(CombineTest, GlobalFaultsAddToTheDevicesOwn) {
     const Faults combined = Combine({.duplicate = true, .delay_ms = 100, .flood = 5},
                                     {.silent = true, .delay_ms = 300, .flood = 2});
 
     EXPECT_EQ(combined, (Faults{.duplicate = true, .silent = true, .delay_ms = 300, .flood = 5}));
+}
+
+TEST(CombineTest, QuirksAddUpAsTheOtherFaults) {
+    const Faults combined = Combine({.restart_ms = 2000, .search_loss_percent = 10},
+                                    {.restart_ms = 500, .lost_echo = true});
+
+    EXPECT_EQ(combined, (Faults{.restart_ms = 2000, .lost_echo = true, .search_loss_percent = 10}));
 }
 
 }  // namespace
