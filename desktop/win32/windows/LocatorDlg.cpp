@@ -13,6 +13,20 @@
 #include "net/WindowsText.h"
 
 namespace fernwick {
+namespace {
+
+// A button disabled with the focus leaves the focus nowhere, and every key
+// with it, until a mouse click: the focus goes to Exit first, by the dialog
+// manager's own move, which makes Exit the default button again.
+void EnableButton(HWND dialog, HWND button, bool enable) {
+    if (!enable && GetFocus() == button) {
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDOK)),
+                     TRUE);
+    }
+    EnableWindow(button, enable);
+}
+
+}  // namespace
 
 CLocatorDlg::CLocatorDlg() : CLocatorDlg(nullptr) {}
 
@@ -117,11 +131,11 @@ void CLocatorDlg::SetSearchCaption(std::string_view caption) {
 }
 
 void CLocatorDlg::EnableSearch(bool enable) {
-    EnableWindow(m_btnSearch, enable);
+    EnableButton(m_hWnd, m_btnSearch, enable);
 }
 
 void CLocatorDlg::EnableConfigure(bool enable) {
-    EnableWindow(m_btnConfigure, enable);
+    EnableButton(m_hWnd, m_btnConfigure, enable);
 }
 
 void CLocatorDlg::ShowTranscript(const std::string& transcript) {
