@@ -17,6 +17,20 @@
 #include "desktop/templates/Templates.h"
 
 namespace fernwick {
+namespace {
+
+// A button disabled with the focus would hand it on to whatever follows it in
+// the tab order; it goes to Exit instead, which takes the default back with
+// the focus, as a dialog's push buttons do. The window's last focus counts
+// also while another window is active: it is where the focus returns.
+void EnableButton(const TemplateDialog& window, QPushButton& button, bool enable) {
+    if (!enable && window.focusWidget() == &button) {
+        window.ControlAs<QPushButton>(ID_OK)->setFocus(Qt::OtherFocusReason);
+    }
+    button.setEnabled(enable);
+}
+
+}  // namespace
 
 CLocatorDlg::CLocatorDlg() : CLocatorDlg(nullptr) {}
 
@@ -104,11 +118,11 @@ void CLocatorDlg::SetSearchCaption(std::string_view caption) {
 }
 
 void CLocatorDlg::EnableSearch(bool enable) {
-    m_btnSearch->setEnabled(enable);
+    EnableButton(*this, *m_btnSearch, enable);
 }
 
 void CLocatorDlg::EnableConfigure(bool enable) {
-    m_btnConfigure->setEnabled(enable);
+    EnableButton(*this, *m_btnConfigure, enable);
 }
 
 void CLocatorDlg::ShowTranscript(const std::string& transcript) {
