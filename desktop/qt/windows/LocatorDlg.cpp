@@ -1,5 +1,7 @@
 #include "desktop/qt/windows/LocatorDlg.h"
 
+#include <utility>
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -156,11 +158,10 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     if (dialog.DoModal() != ID_OK) {
         return std::nullopt;
     }
-    // The Locator holds the one copy of the password from here on, and wipes
-    // it when the configuration ends.
-    DeviceEntry edited = dialog.m_entry;
-    dialog.ForgetPassword();
-    return edited;
+    // Moved into the result, so that the Locator holds the one copy of the
+    // password, and wipes it when the configuration ends. The dialog goes
+    // once the result is made, and wipes what the move left in m_entry.
+    return std::move(dialog.m_entry);
 }
 
 void CLocatorDlg::ShowRefusal(const std::string& text) {

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/ControlText.h"
@@ -169,11 +171,10 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     if (dialog.DoModal() != IDOK) {
         return std::nullopt;
     }
-    // The Locator holds the one copy of the password from here on, and wipes
-    // it when the configuration ends.
-    DeviceEntry edited = dialog.m_entry;
-    dialog.ForgetPassword();
-    return edited;
+    // Moved into the result, so that the Locator holds the one copy of the
+    // password, and wipes it when the configuration ends. The dialog goes
+    // once the result is made, and wipes what the move left in m_entry.
+    return std::move(dialog.m_entry);
 }
 
 void CLocatorDlg::ShowRefusal(const std::string& text) {
