@@ -350,6 +350,17 @@ TEST_F(LocatorDlgTest, TheAboutBoxsIconIsAnnouncedAsTheProgramsIcon) {
     EXPECT_EQ(names, QStringList{"Fernwick Locator icon"});
 }
 
+// OK stands alone in its group, so the arrow keys leave the focus there.
+TEST(AboutDlg, TheArrowKeysLeaveTheFocusOnOk) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        CAboutDlg about;
+        ASSERT_TRUE(test::ShowActive(about));
+        ASSERT_EQ(QApplication::focusWidget(), about.Control(ID_OK));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), about.Control(ID_OK)) << key;
+    }
+}
+
 TEST_F(LocatorDlgTest, ASearchGoesOnBehindTheAboutBoxAndCompletesThere) {
     Answer(test::Device(9), "10.77.1.1");
     int ticksWhileOpen = 0;
