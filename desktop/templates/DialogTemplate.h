@@ -38,6 +38,10 @@ inline constexpr Styles PASSWORD = 1U << 8;
 inline constexpr Styles CENTRE_HORIZONTALLY = 1U << 9;
 inline constexpr Styles CENTRE_VERTICALLY = 1U << 10;
 inline constexpr Styles NO_PREFIX = 1U << 11;  // '&' shown as it is, not as a mnemonic
+// The first control of a group: the arrow keys move the focus only among the
+// controls from one group's first to the next one's. A static text starts a
+// group of its own accord.
+inline constexpr Styles STARTS_GROUP = 1U << 12;
 
 struct ControlTemplate {
     int id;

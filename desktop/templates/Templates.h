@@ -36,7 +36,8 @@ inline constexpr std::array ABOUT_CONTROLS = {
                     "Fernwick Locator v4.0.2", NO_PREFIX},
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 44, 22, 119, 21,
                     "Copyright (C) 2026 Fernwick Devices\nwww.fernwick.example", 0},
-    ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 62, 50, 50, 14, "OK", DEFAULT_BUTTON | TAB_STOP},
+    ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 62, 50, 50, 14, "OK",
+                    DEFAULT_BUTTON | STARTS_GROUP | TAB_STOP},
 };
 
 inline constexpr std::array SELECT_DEVICE_CONTROLS = {

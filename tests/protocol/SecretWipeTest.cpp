@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace fernwick {
 namespace {
@@ -21,6 +22,17 @@ TEST(SecretWipe, WipingOverwritesTheWholeBufferAndEmptiesTheText) {
         ASSERT_EQ(secret.data(), buffer);
         EXPECT_EQ(std::string(buffer, capacity), std::string(capacity, '\0'));
     }
+}
+
+// A short text lives in the string object itself, and moving it out clears
+// only its first byte there: wiping reaches the rest.
+TEST(SecretWipe, WipingReachesWhatAMoveLeftInTheStringItself) {
+    std::string secret = "fifteen-letters";
+    const std::string taken = std::move(secret);
+    const std::string_view storage(secret.data(), secret.capacity());
+    ASSERT_NE(storage.find("ifteen-letters"), std::string_view::npos);
+    WipeText(secret);
+    EXPECT_EQ(storage, std::string(storage.size(), '\0'));
 }
 
 }  // namespace

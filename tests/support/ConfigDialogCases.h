@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "protocol/Checksum.h"
 #include "protocol/DeviceEntry.h"
 #include "protocol/RecordLayout.h"
@@ -10,6 +13,15 @@
 // What the configuration dialog's tests of every front end open and expect:
 // its rules are shared, so the cases are too.
 namespace fernwick::test {
+
+// The longest password that a string keeps in its own buffer, inside the
+// object, where moving the string out leaves it but for its first byte.
+inline constexpr char SHORT_PASSWORD[] = "fifteen-letters";
+
+// Every byte a text's buffer holds, those behind its end too.
+inline std::string_view Storage(const std::string& text) {
+    return {text.data(), text.capacity()};
+}
 
 // A device's search answer with every field the dialog shows set.
 inline DeviceEntry FoundDevice() {

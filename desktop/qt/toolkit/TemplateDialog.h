@@ -17,7 +17,8 @@ namespace fernwick {
 // and its accessible name its caption (a push button's, whatever it reads at
 // the time) or, for a field, its label's text; an icon has none of its own.
 // Enter clicks the focused push button, otherwise the default button; ID_OK
-// accepts the dialog and ID_CANCEL rejects it.
+// accepts the dialog and ID_CANCEL rejects it. Groups take nothing here: the
+// arrow keys on a push button move the focus as Tab does.
 //
 // Control kinds: push button QPushButton, check box QCheckBox, static text
 // and icon QLabel, edit FieldEdit (multi-line: TranscriptEdit), IPv4 address

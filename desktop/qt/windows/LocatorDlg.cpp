@@ -1,5 +1,7 @@
 #include "desktop/qt/windows/LocatorDlg.h"
 
+#include <utility>
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +21,20 @@
 #include "protocol/RecordLayout.h"
 
 namespace fernwick {
+namespace {
+
+// A button disabled with the focus would hand it on to whatever follows it in
+// the tab order; it goes to Exit instead, which takes the default back with
+// the focus, as a dialog's push buttons do. The window's last focus counts
+// also while another window is active: it is where the focus returns.
+void EnableButton(const TemplateDialog& window, QPushButton& button, bool enable) {
+    if (!enable && window.focusWidget() == &button) {
+        window.ControlAs<QPushButton>(ID_OK)->setFocus(Qt::OtherFocusReason);
+    }
+    button.setEnabled(enable);
+}
+
+}  // namespace
 
 CLocatorDlg::CLocatorDlg() : CLocatorDlg(nullptr) {}
 
@@ -114,11 +130,11 @@ void CLocatorDlg::SetSearchCaption(std::string_view caption) {
 }
 
 void CLocatorDlg::EnableSearch(bool enable) {
-    m_btnSearch->setEnabled(enable);
+    EnableButton(*this, *m_btnSearch, enable);
 }
 
 void CLocatorDlg::EnableConfigure(bool enable) {
-    m_btnConfigure->setEnabled(enable);
+    EnableButton(*this, *m_btnConfigure, enable);
 }
 
 void CLocatorDlg::ShowTranscript(const std::string& transcript) {
@@ -152,11 +168,10 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     if (dialog.DoModal() != ID_OK) {
         return std::nullopt;
     }
-    // The Locator holds the one copy of the password from here on, and wipes
-    // it when the configuration ends.
-    DeviceEntry edited = dialog.m_entry;
-    dialog.ForgetPassword();
-    return edited;
+    // Moved into the result, so that the Locator holds the one copy of the
+    // password, and wipes it when the configuration ends. The dialog goes
+    // once the result is made, and wipes what the move left in m_entry.
+    return std::move(dialog.m_entry);
 }
 
 void CLocatorDlg::ShowRefusal(const std::string& text) {

@@ -85,6 +85,9 @@ ControlClass ControlClassOf(const ControlTemplate& control) {
     if (Has(s, TAB_STOP)) {
         style |= D(WS_TABSTOP);
     }
+    if (Has(s, STARTS_GROUP)) {
+        style |= D(WS_GROUP);
+    }
     switch (control.kind) {
         case ControlKind::PUSH_BUTTON:
             return {WC_BUTTONW,
@@ -161,8 +164,12 @@ std::vector<WORD> BuildDialogTemplate(const DialogTemplate& dialog) {
 
     for (const ControlTemplate& control : dialog.controls) {
         const ControlClass cls = ControlClassOf(control);
+        // The dialog manager's groups run on from the last control round to
+        // the first; marking the first keeps the last group to the end of the
+        // template, where its reader sees it end.
+        const DWORD group = &control == &dialog.controls.front() ? D(WS_GROUP) : 0;
         out.AlignToDword();
-        out.Dword(cls.style);
+        out.Dword(cls.style | group);
         out.Dword(0);
         out.Short(control.x);
         out.Short(control.y);

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/ControlText.h"
@@ -16,6 +18,20 @@
 #include "protocol/RecordLayout.h"
 
 namespace fernwick {
+namespace {
+
+// A button disabled with the focus leaves the focus nowhere, and every key
+// with it, until a mouse click: the focus goes to Exit first, by the dialog
+// manager's own move, which makes Exit the default button again.
+void EnableButton(HWND dialog, HWND button, bool enable) {
+    if (!enable && GetFocus() == button) {
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDOK)),
+                     TRUE);
+    }
+    EnableWindow(button, enable);
+}
+
+}  // namespace
 
 CLocatorDlg::CLocatorDlg() : CLocatorDlg(nullptr) {}
 
@@ -131,11 +147,11 @@ void CLocatorDlg::SetSearchCaption(std::string_view caption) {
 }
 
 void CLocatorDlg::EnableSearch(bool enable) {
-    EnableWindow(m_btnSearch, enable);
+    EnableButton(m_hWnd, m_btnSearch, enable);
 }
 
 void CLocatorDlg::EnableConfigure(bool enable) {
-    EnableWindow(m_btnConfigure, enable);
+    EnableButton(m_hWnd, m_btnConfigure, enable);
 }
 
 void CLocatorDlg::ShowTranscript(const std::string& transcript) {
@@ -169,11 +185,10 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
     if (dialog.DoModal() != IDOK) {
         return std::nullopt;
     }
-    // The Locator holds the one copy of the password from here on, and wipes
-    // it when the configuration ends.
-    DeviceEntry edited = dialog.m_entry;
-    dialog.ForgetPassword();
-    return edited;
+    // Moved into the result, so that the Locator holds the one copy of the
+    // password, and wipes it when the configuration ends. The dialog goes
+    // once the result is made, and wipes what the move left in m_entry.
+    return std::move(dialog.m_entry);
 }
 
 void CLocatorDlg::ShowRefusal(const std::string& text) {

@@ -145,6 +145,21 @@ TEST_F(ConfigDlgTest, ForgettingThePasswordLeavesItNowhereInTheDialog) {
     EXPECT_EQ(dialog.m_entry.m_record.user_name(), "service");  // the rest stays
 }
 
+// The window moves the edited entry out of the dialog: a short password stays
+// in the moved-from string's own buffer, and forgetting wipes it there too.
+TEST_F(ConfigDlgTest, ForgettingThePasswordWipesWhatMovingTheEntryOutLeft) {
+    Edit(IDC_USERNAME).setText("service");
+    QTest::keyClicks(&Edit(IDC_PASSWORD), test::SHORT_PASSWORD);
+    ClickOk();
+    const DeviceEntry handedOn = std::move(dialog.m_entry);
+    ASSERT_EQ(handedOn.m_strPassword, test::SHORT_PASSWORD);
+    const std::string& left = dialog.m_entry.m_strPassword;
+    ASSERT_NE(test::Storage(left).find(test::SHORT_PASSWORD + 1), std::string_view::npos);
+
+    dialog.ForgetPassword();
+    EXPECT_EQ(test::Storage(left), std::string(left.capacity(), '\0'));
+}
+
 TEST_F(ConfigDlgTest, CancellingAfterAFailedOkCopiesNothing) {
     Edit(IDC_HTTP_PORT).clear();
     Edit(IDC_LOCATION).setText("changed");

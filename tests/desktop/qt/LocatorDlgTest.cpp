@@ -350,6 +350,17 @@ TEST_F(LocatorDlgTest, TheAboutBoxsIconIsAnnouncedAsTheProgramsIcon) {
     EXPECT_EQ(names, QStringList{"Fernwick Locator icon"});
 }
 
+// OK stands alone in its group, so the arrow keys leave the focus there.
+TEST(AboutDlg, TheArrowKeysLeaveTheFocusOnOk) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        CAboutDlg about;
+        ASSERT_TRUE(test::ShowActive(about));
+        ASSERT_EQ(QApplication::focusWidget(), about.Control(ID_OK));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), about.Control(ID_OK)) << key;
+    }
+}
+
 TEST_F(LocatorDlgTest, ASearchGoesOnBehindTheAboutBoxAndCompletesThere) {
     Answer(test::Device(9), "10.77.1.1");
     int ticksWhileOpen = 0;
@@ -415,6 +426,69 @@ TEST(LocatorDlg, ExitEnterEscapeAndTheCloseBoxEndTheRunAndDropTheSearch) {
         EXPECT_EQ(socket.Sent().size(), 1U);
         EXPECT_FALSE(window.Exchanges().Transcript().ends_with("found.\r\n"));
     }
+}
+
+// The object name of the control with the focus, "" when the focus is nowhere.
+std::string FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : std::string();
+}
+
+// A configuration disables Search and Configure, which had the focus; a search
+// started by Enter disables Configure. The keyboard alone goes on reaching
+// every button enabled, and the default button is where the focus is.
+TEST_F(LocatorDlgTest, TheKeyboardAloneReachesEveryEnabledButtonAfterAConfigurationAndASearch) {
+    ASSERT_TRUE(test::ShowActive(window));
+    SearchFinding({test::Device(9)});
+    std::vector<std::string> focus;
+    const auto press = [&](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            focus.push_back(FocusName());
+        }
+    };
+    press({Qt::Key_Tab, Qt::Key_Tab});
+    test::NextModal edit([](QWidget& modal) {
+        auto& config = static_cast<CConfigDlg&>(modal);
+        config.ControlAs<FieldEdit>(IDC_USERNAME)->setText("admin");
+        config.ControlAs<FieldEdit>(IDC_PASSWORD)->setText("hall-a");
+        QTest::keyClick(config.ControlAs<FieldEdit>(IDC_PASSWORD), Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Configure
+    ASSERT_EQ(socket.Sent().size(), 2U);
+    // The offscreen platform has no window manager to give the window back
+    // its activation once the dialog is gone.
+    ASSERT_TRUE(test::ShowActive(window));
+    focus.push_back(FocusName());
+    const bool exitIsDefault = Button(ID_OK).isDefault();
+    const bool configureIsDefault = Button(IDC_CONFIGURE).isDefault();
+    press({Qt::Key_Tab});
+
+    DeviceRecord echo(std::span<const std::uint8_t, RECORD_SIZE>(socket.Sent()[1].bytes));
+    echo.set_tag(DEVICE_TAG);
+    StampChecksum(echo);
+    Answer(echo, "10.77.1.1");
+    RunToCompletion();
+    press({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return});  // Enter: Search
+    ASSERT_EQ(Button(IDC_SEARCH).text(), "Stop");
+    press({Qt::Key_Tab, Qt::Key_Tab});
+    Answer(test::Device(9), "10.77.1.1");
+    RunToCompletion();
+    ASSERT_TRUE(Button(IDC_CONFIGURE).isEnabled());
+    press({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    EXPECT_EQ(focus, (std::vector<std::string>{
+                         "IDC_SEARCH", "IDC_CONFIGURE",                     // to Configure
+                         "IDOK", "IDOK",                                    // configuring
+                         "IDC_SEARCH", "IDOK", "IDC_SEARCH", "IDC_SEARCH",  // done; Enter
+                         "IDOK", "IDC_SEARCH",                              // searching
+                         "IDC_CONFIGURE", "IDOK", "IDC_SEARCH",             // one device found
+                     }));
+    EXPECT_TRUE(exitIsDefault);
+    EXPECT_FALSE(configureIsDefault);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
 // Another host answered the search for the device too: Configure says so in

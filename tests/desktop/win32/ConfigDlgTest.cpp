@@ -285,6 +285,27 @@ TEST_F(ConfigDlgTest, ThePasswordIsLeftNowhereInTheDialog) {
     EXPECT_EQ(dialog.m_entry.m_record.user_name(), "service");  // the rest stays
 }
 
+// The window moves the edited entry out of the dialog: a short password stays
+// in the moved-from string's own buffer, and forgetting wipes it there too.
+TEST_F(ConfigDlgTest, ForgettingThePasswordWipesWhatMovingTheEntryOutLeft) {
+    steps.On(CONFIGURATION, [](HWND d) {
+        test::SetControlText(d, IDC_USERNAME, L"service");
+        const HWND password = GetDlgItem(d, IDC_PASSWORD);
+        SetFocus(password);
+        const std::string_view typed = test::SHORT_PASSWORD;
+        test::Type(password, std::wstring(typed.begin(), typed.end()));
+        Click(d, IDOK);
+    });
+    ASSERT_EQ(Run(), IDOK);
+    const DeviceEntry handedOn = std::move(dialog.m_entry);
+    ASSERT_EQ(handedOn.m_strPassword, test::SHORT_PASSWORD);
+    const std::string& left = dialog.m_entry.m_strPassword;
+    ASSERT_NE(test::Storage(left).find(test::SHORT_PASSWORD + 1), std::string_view::npos);
+
+    dialog.ForgetPassword();
+    EXPECT_EQ(test::Storage(left), std::string(left.capacity(), '\0'));
+}
+
 TEST_F(ConfigDlgTest, EscapeAfterAFailedOkCopiesNothing) {
     steps.On(CONFIGURATION, [](HWND d) {
         test::SetControlText(d, IDC_HTTP_PORT, L"");

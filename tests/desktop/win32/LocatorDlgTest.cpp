@@ -464,6 +464,85 @@ TEST(LocatorDlg, EnterOnSearchClicksIt) {
     EXPECT_EQ(window.Exchanges().Countdown(), 1);  // Stop: the search ends at the next tick
 }
 
+// The control of `w` with the focus, by its id; 0 when the focus is nowhere.
+int FocusIn(HWND w) {
+    const HWND focus = GetFocus();
+    return focus != nullptr && IsChild(w, focus) ? GetDlgCtrlID(focus) : 0;
+}
+
+// Steps on the main window: each key pressed in turn, and where the focus went
+// after it appended to `focus`.
+void PressKeys(test::DialogScript& steps, std::initializer_list<WPARAM> keys,
+               std::vector<int>& focus) {
+    for (const WPARAM key : keys) {
+        steps.On(MAIN_WINDOW, [key](HWND w) { test::PressKey(w, key); });
+        steps.On(MAIN_WINDOW, [&focus](HWND w) { focus.push_back(FocusIn(w)); });
+    }
+}
+
+bool IsDefaultButton(HWND w, int id) {
+    return (test::StyleOf(GetDlgItem(w, id)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+// A configuration disables Search and Configure, which had the focus; a search
+// started by Enter disables Configure. The keyboard alone goes on reaching
+// every button enabled, and the default button is where the focus is.
+TEST_F(LocatorDlgTest, TheKeyboardAloneReachesEveryEnabledButtonAfterAConfigurationAndASearch) {
+    std::vector<int> focus;
+    bool exitIsDefault = false;
+    bool configureIsDefault = true;
+    test::DialogScript steps;
+    steps.On(MAIN_WINDOW, [&](HWND w) { SearchFinding(w, {test::Device(9)}); });
+    PressKeys(steps, {VK_TAB, VK_TAB}, focus);
+    steps.On(MAIN_WINDOW, [](HWND w) { test::PressKey(w, VK_SPACE); });  // Configure
+    steps.On(test::CONFIGURATION, [](HWND config) {
+        test::SetControlText(config, IDC_USERNAME, L"admin");
+        test::SetControlText(config, IDC_PASSWORD, L"hall-a");
+        test::PressKey(config, VK_RETURN);
+    });
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        Hold(w);
+        ASSERT_EQ(socket.Sent().size(), 2U);
+        focus.push_back(FocusIn(w));
+        exitIsDefault = IsDefaultButton(w, IDOK);
+        configureIsDefault = IsDefaultButton(w, IDC_CONFIGURE);
+    });
+    PressKeys(steps, {VK_TAB}, focus);
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        DeviceRecord echo(std::span<const std::uint8_t, RECORD_SIZE>(socket.Sent()[1].bytes));
+        echo.set_tag(DEVICE_TAG);
+        StampChecksum(echo);
+        Answer(echo, "10.77.1.1");
+        Tick(w);
+        ASSERT_FALSE(window.Exchanges().Running());
+    });
+    PressKeys(steps, {VK_TAB, VK_TAB, VK_TAB, VK_RETURN}, focus);  // Enter: Search
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        Hold(w);
+        ASSERT_TRUE(window.Exchanges().Running());
+        ASSERT_EQ(Caption(w, IDC_SEARCH), "Stop");
+    });
+    PressKeys(steps, {VK_TAB, VK_TAB}, focus);
+    steps.On(MAIN_WINDOW, [&](HWND w) {
+        Answer(test::Device(9), "10.77.1.1");
+        Tick(w, Locator::EXCHANGE_TICKS);
+        ASSERT_TRUE(Enabled(w, IDC_CONFIGURE));
+    });
+    PressKeys(steps, {VK_TAB, VK_TAB, VK_TAB}, focus);
+    steps.On(MAIN_WINDOW, [](HWND w) { test::PressKey(w, VK_ESCAPE); });
+    EXPECT_EQ(Run(steps), IDCANCEL);
+
+    EXPECT_EQ(focus, (std::vector<int>{
+                         IDC_SEARCH, IDC_CONFIGURE,                 // to Configure
+                         IDOK, IDOK,                                // configuring
+                         IDC_SEARCH, IDOK, IDC_SEARCH, IDC_SEARCH,  // done; Enter
+                         IDOK, IDC_SEARCH,                          // searching
+                         IDC_CONFIGURE, IDOK, IDC_SEARCH,           // one device found
+                     }));
+    EXPECT_TRUE(exitIsDefault);
+    EXPECT_FALSE(configureIsDefault);
+}
+
 // Another host answered the search for the device too: Configure says so in
 // the toolkit's message box, and opens no dialog and sends nothing.
 TEST_F(LocatorDlgTest, ADeviceHeardInTwoAnswersIsRefusedInAMessageBox) {

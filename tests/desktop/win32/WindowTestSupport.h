@@ -29,12 +29,19 @@ inline std::string Read(HWND dialog, int id) {
     return ReadText(GetDlgItem(dialog, id));
 }
 
-// Sends a key as the dialog manager receives it from the keyboard: posted to
-// the control with the focus, so that the modal loop's IsDialogMessage sees it.
+// Presses and releases a key on the keyboard of `dialog`, the active window.
+// The window system queues it for the control with the focus, for the modal
+// loop's IsDialogMessage to see; with the focus nowhere, it goes to the active
+// window as a system key, which the dialog manager leaves alone.
 inline void PressKey(HWND dialog, WPARAM key) {
-    const HWND focus = GetFocus();
-    PostMessageW(focus != nullptr ? focus : dialog, WM_KEYDOWN, key, 1);
-    PostMessageW(focus != nullptr ? focus : dialog, WM_KEYUP, key, 0xC0000001);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    INPUT strokes[2] = {};
+    for (INPUT& stroke : strokes) {
+        stroke.type = INPUT_KEYBOARD;
+        stroke.ki.wVk = static_cast<WORD>(key);
+    }
+    strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    EXPECT_EQ(SendInput(2, strokes, sizeof(INPUT)), 2U);
 }
 
 inline DWORD StyleOf(HWND window) {
