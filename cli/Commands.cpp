@@ -58,7 +58,8 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
     if (report.format == OutputFormat::Json) {
         report.out << SearchJson(locator.Devices(), locator.Legacy(), locator.Conflicts()) << '\n';
     } else if (report.format == OutputFormat::Table) {
-        report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts());
+        report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts(),
+                                  report.columns);
     }
     report.out << std::flush;
     ReportConflicts(locator, report.err);
