@@ -16,7 +16,7 @@ usage() {
   echo "usage: $0 [--certificate FILE.pfx --password-file FILE]" >&2
   exit 2
 }
-certificate= password_file=
+certificate='' password_file=''
 while [ $# -gt 0 ]; do
   case "$1" in
     --certificate) [ $# -ge 2 ] || usage; certificate=$(realpath "$2"); shift 2 ;;

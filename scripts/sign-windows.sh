@@ -15,7 +15,7 @@ usage() {
   exit 2
 }
 
-certificate= password_file=
+certificate='' password_file=''
 while [ $# -gt 0 ]; do
   case "$1" in
     --certificate) [ $# -ge 2 ] || usage; certificate=$2; shift 2 ;;
@@ -25,9 +25,14 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-[ -n "$certificate" ] && [ -n "$password_file" ] && [ $# -gt 0 ] || usage
+if [ -z "$certificate" ] || [ -z "$password_file" ] || [ $# -eq 0 ]; then
+  usage
+fi
 for file in "$certificate" "$password_file" "$@"; do
-  [ -f "$file" ] && [ -r "$file" ] || { echo "sign-windows: cannot read $file" >&2; exit 2; }
+  if [ ! -f "$file" ] || [ ! -r "$file" ]; then
+    echo "sign-windows: cannot read $file" >&2
+    exit 2
+  fi
 done
 command -v osslsigncode >/dev/null || {
   echo "sign-windows: osslsigncode is missing (scripts/install-deps.sh --windows installs it)" >&2

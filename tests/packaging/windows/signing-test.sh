@@ -19,14 +19,14 @@ fail() {
 
 # A password with a space, as the password file's first line.
 printf 'throwaway pass\n' >"$work/password"
-openssl req -x509 -newkey rsa:2048 -sha256 -days 1 -nodes -subj "/CN=Fernwick test signer" \
+if ! openssl req -x509 -newkey rsa:2048 -sha256 -days 1 -nodes -subj "/CN=Fernwick test signer" \
   -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" \
-  -keyout "$work/key.pem" -out "$work/certificate.pem" 2>/dev/null &&
-  openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" \
-    -passout "file:$work/password" -out "$work/signer.p12" || {
+  -keyout "$work/key.pem" -out "$work/certificate.pem" 2>/dev/null ||
+  ! openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" \
+    -passout "file:$work/password" -out "$work/signer.p12"; then
   echo "FAILED: openssl cannot make the throwaway certificate"
   exit 1
-}
+fi
 printf 'not the password\n' >"$work/wrong-password"
 
 programs=()
@@ -48,7 +48,7 @@ for program in "${programs[@]}"; do
   # A byte of the program's code changed after the signing.
   cp "$program" "$work/changed.exe"
   byte=$(od -An -tu1 -j 4096 -N 1 "$program")
-  printf "\\x$(printf %02x $(((byte + 1) % 256)))" |
+  printf '%b' "\\x$(printf %02x $(((byte + 1) % 256)))" |
     dd of="$work/changed.exe" bs=1 seek=4096 conv=notrunc status=none
   cmp -s "$program" "$work/changed.exe" && fail "$name: the byte was not changed"
   osslsigncode verify -CAfile "$work/certificate.pem" -in "$work/changed.exe" >/dev/null 2>&1 &&
