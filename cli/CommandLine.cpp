@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "cli/FieldOptions.h"
+#include "cli/HelpExamples.h"
+#include "cli/HelpFormatter.h"
 #include "dialogs/ConfigFields.h"
 #include "protocol/MacText.h"
 #include "protocol/Windows1252.h"
@@ -45,25 +48,34 @@ constexpr const char* SEARCH_EXIT_STATUSES =
 
 constexpr const char* CONFIGURE_DESCRIPTION = "Configures the device with the MAC.";
 
-constexpr const char* CONFIGURE_FOOTER =
+constexpr const char* CONFIGURE_FIELDS =
     "The MAC is six two-digit hexadecimal numbers joined by ':' or '-', such as "
     "00:1A:2B:3C:4D:5E or 00-1a-2b-3c-4d-5e.\n\n"
     "A search comes first. The device's parameters are those it answered with, and only "
     "the options given change them. Each option is checked by the rules of its field "
     "before anything is sent. Texts are UTF-8, of the characters that Windows-1252 has. "
-    "The NetBios and domain names are sent upper-cased, the device's own too.\n\n"
+    "The NetBios and domain names are sent upper-cased, the device's own too.";
+
+// Followed by the lines of HELP_EXAMPLES.emptyPasswordCommands.
+constexpr const char* CONFIGURE_PASSWORD =
     "The user name is empty unless --user gives it. The password is never taken from the "
     "command line, where an option that looks like one (-p, or a name that begins with pass "
     "or pw, or holds passw or secret) is refused unseen: it is the first line of "
-    "--password-file FILE or, with "
-    "--password-stdin, of stdin; without either it is asked for on the terminal. An empty "
-    "password is an empty line (such as printf '\\n' | fernwick configure MAC "
-    "--password-stdin, or Enter at the prompt); an empty or closed input is refused.\n\n"
+    "--password-file FILE or, with --password-stdin, of stdin; without either it is asked "
+    "for on the terminal. An empty or closed input is refused. An empty password is an "
+    "empty line: Enter at the prompt, or on stdin as below.";
+
+constexpr const char* CONFIGURE_EXIT_STATUSES =
     "Exit status: 0 the device took the configuration; 2 a usage or input error, or no "
     "device with the MAC answered: nothing was sent; 3 the device refused the user name "
     "or password; 4 no answer to the configuration; 5 the device never ended the "
     "negotiation; 6 the device took it but stdout did not take the output (full, closed, "
     "or a pipe no longer read).";
+
+std::string ConfigureFooter() {
+    return std::string(CONFIGURE_FIELDS) + "\n\n" + CONFIGURE_PASSWORD + "\n" +
+           std::string(HELP_EXAMPLES.emptyPasswordCommands) + "\n\n" + CONFIGURE_EXIT_STATUSES;
+}
 
 std::string Help(const FieldOption& option) {
     std::string help(option.label);
@@ -301,9 +313,11 @@ CLI::Validator FormatName() {
 
 // The options that say how a command reports and which interfaces it sends
 // by, given to both commands.
-constexpr const char* INTERFACE_HELP =
-    "send by the interface NAME (such as eth0) instead of the one the routing chooses, and "
-    "read the replies that come by it; may be given more than once";
+std::string InterfaceHelp() {
+    return "send by the interface NAME (such as " + std::string(HELP_EXAMPLES.interfaceName) +
+           ") instead of the one the routing chooses, and read the replies that come by it; "
+           "may be given more than once";
+}
 constexpr const char* ALL_INTERFACES_HELP =
     "send by every IPv4 interface that is up, except loopback, in place of --interface; a "
     "device heard on two is listed once";
@@ -324,7 +338,7 @@ constexpr const char* CONFIGURE_JSON_HELP =
 // That --interface and --all-interfaces exclude each other is CheckWords' to
 // say.
 void AddReportOptions(CLI::App* command, ReportOptions& report) {
-    command->add_option("--interface", report.interfaces.names, INTERFACE_HELP)
+    command->add_option("--interface", report.interfaces.names, InterfaceHelp())
         ->type_name("NAME")
         ->allow_extra_args(false);
     command->add_flag("--all-interfaces", report.interfaces.all, ALL_INTERFACES_HELP);
@@ -386,7 +400,7 @@ struct ConfigureOptions {
 
 CLI::App* AddConfigure(CLI::App& app, ConfigureOptions& options) {
     CLI::App* command = app.add_subcommand("configure", CONFIGURE_DESCRIPTION);
-    command->footer(CONFIGURE_FOOTER);
+    command->footer(ConfigureFooter());
     command->add_option("MAC", options.mac, "the device's MAC")
         ->required()
         ->check(MacText())
@@ -437,6 +451,7 @@ ConfigureCommand Configure(const ConfigureOptions& options) {
 CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
                              std::ostream& err) {
     CLI::App app(DESCRIPTION, "fernwick");
+    app.formatter(std::make_shared<HelpFormatter>());  // before the commands, which take it over
     app.set_version_flag("--version", std::string("fernwick ") + version::TEXT);
     app.footer(std::string(JSON_ADDRESSES) + "\n\n" + EXIT_STATUSES);
     app.require_subcommand(1);

@@ -69,7 +69,8 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
         report.out << SearchJson(locator.Devices(), locator.Legacy(), locator.Conflicts(), lost)
                    << '\n';
     } else if (report.format == OutputFormat::Table) {
-        report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts());
+        report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts(),
+                                  report.columns);
     }
     report.out << std::flush;
     ReportConflicts(locator, report.err);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,12 +44,15 @@ class NoExplanation final : public Explanation {
 };
 
 // How a command reports: what it found or did on `out` in `format`; its
-// refusals and the explanations on `err`.
+// refusals and the explanations on `err`. `columns`: those of the terminal
+// that `out` is, which a table fits (see SearchTable); none for a file or a
+// pipe.
 struct Report {
     OutputFormat format = OutputFormat::Transcript;
     Explanation& explanation;
     std::ostream& out;
     std::ostream& err;
+    std::optional<std::size_t> columns = std::nullopt;
 };
 
 // One search exchange on `socket`. With the transcript format, the transcript

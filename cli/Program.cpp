@@ -44,7 +44,7 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
     CommandNetwork& network = *std::get<std::unique_ptr<CommandNetwork>>(opened);
     NoExplanation quiet;
     const Report report{options.format, options.quiet ? static_cast<Explanation&>(quiet) : network,
-                        std::cout, std::cerr};
+                        std::cout, std::cerr, StdoutColumns()};
     TickClock clock(network.Endpoint());
     const TickPace pace = [&clock] { clock.Wait(); };
     if (std::holds_alternative<SearchCommand>(command)) {

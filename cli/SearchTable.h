@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,14 @@ namespace fernwick {
 // UTF-8, control characters as "\x" escapes. Below the table, one line for
 // each device with a conflict, in list order: "Conflict: " and ConflictText.
 // Every line ends in "\n".
+//
+// With `columns`, those of the terminal that shows the table, a table wider
+// than that takes the columns from its device texts, the widest of
+// DESCRIPTION and LOCATION first, down to their headings' widths: a text cut
+// ends in "…". Addresses and MACs are never cut. Without (a file, a pipe),
+// every text is whole.
 std::string SearchTable(const DeviceList& devices, const std::vector<LegacyDevice>& incompatible,
-                        const std::map<MacAddress, Conflict>& conflicts);
+                        const std::map<MacAddress, Conflict>& conflicts,
+                        std::optional<std::size_t> columns);
 
 }  // namespace fernwick

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -69,6 +70,14 @@ class SecretSource {
 
 // Whether stdin is a terminal to ask for the password on.
 bool StdinIsTerminal();
+
+// The columns a line written to stdout may take without the terminal
+// breaking it, when stdout is a terminal; nothing for a file or a pipe. On
+// POSIX the terminal's width, or COLUMNS where the terminal tells none, or
+// 80. On the Windows console one less than its window's width: a line that
+// fills the last column wraps there before its line end is written, which
+// then leaves an empty line.
+std::optional<std::size_t> StdoutColumns();
 
 // Echo off on the terminal that stdin is, for as long as it lives. Its
 // settings come back at the end, when any signal that can be caught ends the

@@ -2,6 +2,7 @@
 #include "cli/SystemConsole.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -171,6 +173,25 @@ std::string SecretSource::Failure() const {
 
 bool StdinIsTerminal() {
     return ::isatty(STDIN_FILENO) != 0;
+}
+
+std::optional<std::size_t> StdoutColumns() {
+    if (::isatty(STDOUT_FILENO) == 0) {
+        return std::nullopt;
+    }
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        return size.ws_col;
+    }
+    // A terminal that tells no width, such as a serial line: the user's.
+    if (const char* columns = std::getenv("COLUMNS")) {
+        char* end = nullptr;
+        const unsigned long given = std::strtoul(columns, &end, 10);
+        if (end != columns && *end == '\0' && given > 0 && given <= 10000) {
+            return static_cast<std::size_t>(given);
+        }
+    }
+    return 80;
 }
 
 SilentTerminal::SilentTerminal() {

@@ -6,6 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -166,6 +167,21 @@ std::string SecretSource::Failure() const {
 
 bool StdinIsTerminal() {
     return ConsoleOf(0) != nullptr;
+}
+
+// The console window's width, or its buffer's where that is narrower (the
+// buffer is where lines wrap). The table's "…" needs no code page: the
+// console is written in UTF-16 (WindowsConsole.h).
+std::optional<std::size_t> StdoutColumns() {
+    const HANDLE console = ConsoleOf(1);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (console == nullptr || !::GetConsoleScreenBufferInfo(console, &info)) {
+        return std::nullopt;
+    }
+    const int window = info.srWindow.Right - info.srWindow.Left + 1;
+    const int columns = std::min<int>(window, info.dwSize.X) - 1;
+    return columns > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(columns))
+                       : std::nullopt;
 }
 
 SilentTerminal::SilentTerminal() {

@@ -1,5 +1,7 @@
 #include "cli/TerminalText.h"
 
+#include <algorithm>
+
 #include "protocol/Windows1252.h"
 
 namespace fernwick {
@@ -17,6 +19,12 @@ std::string TerminalText(std::string_view windows1252) {
         start = lineEnd + 2;
     }
     return text;
+}
+
+std::size_t TerminalColumns(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;  // not a continuation
+    }));
 }
 
 }  // namespace fernwick

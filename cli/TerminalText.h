@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,9 @@ namespace fernwick {
 // after the conversion) is written as "\x" and two lower-case hexadecimal
 // digits, so that no device text can move the cursor or recolour the screen.
 std::string TerminalText(std::string_view windows1252);
+
+// The columns a terminal gives `utf8`: one for each character. (The texts
+// shown are of Windows-1252, escapes included, none of them wide.)
+std::size_t TerminalColumns(std::string_view utf8);
 
 }  // namespace fernwick

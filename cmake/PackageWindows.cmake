@@ -13,7 +13,9 @@ install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION . COMPONENT windows_zip
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME fernwick)
 set(CPACK_PACKAGE_VERSION ${FERNWICK_VERSION})
-set(CPACK_STRIP_FILES ON)
+# The release build's linker strips the programs already (-s); a strip here
+# would also drop their signatures (scripts/package-windows.sh).
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL windows_zip)
 set(CPACK_ARCHIVE_WINDOWS_ZIP_FILE_NAME fernwick-${FERNWICK_VERSION}-windows-x64)

@@ -5,7 +5,9 @@
 #   install-deps.sh [--windows]
 #
 # --windows adds the Windows build: the MinGW-w64 cross compiler (its -posix
-# threads variant) and Wine to run its tests, about 230 MB to download.
+# threads variant), Wine to run its tests, about 230 MB to download, and
+# osslsigncode and openssl to sign the programs (and make the test's
+# throwaway certificate).
 set -euo pipefail
 
 windows=0
@@ -29,7 +31,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
 )
 if [ "$windows" = 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest osslsigncode openssl)
 fi
 
 missing=()

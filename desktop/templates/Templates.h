@@ -32,10 +32,10 @@ inline constexpr std::array LOCATOR_CONTROLS = {
 
 inline constexpr std::array ABOUT_CONTROLS = {
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_ICON, 11, 15, 0, 0, "IDR_MAINFRAME", 0},
+    // The names that the version resources of the Windows programs carry too.
     ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 44, 10, 119, 8,
-                    "Fernwick Locator v4.0.2", NO_PREFIX},
-    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 44, 22, 119, 21,
-                    "Copyright (C) 2026 Fernwick Devices\nwww.fernwick.example", 0},
+                    version::NAME_AND_VERSION, NO_PREFIX},
+    ControlTemplate{IDC_STATIC, "IDC_STATIC", STATIC_TEXT, 44, 22, 119, 21, version::NOTICE, 0},
     ControlTemplate{ID_OK, "IDOK", PUSH_BUTTON, 62, 50, 50, 14, "OK",
                     DEFAULT_BUTTON | STARTS_GROUP | TAB_STOP},
 };

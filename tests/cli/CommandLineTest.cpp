@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "cli/CommandLine.h"
+#include "cli/HelpText.h"
+#include "cli/TerminalText.h"
 
 namespace fernwick {
 namespace {
@@ -26,6 +28,22 @@ Parsed Parse(std::vector<std::string> args) {
 }
 
 constexpr MacAddress MAC{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+
+// A help text with its lines run together, so that a phrase is found
+// wherever the wrapping broke it: every run of spaces and line ends is one
+// space.
+std::string Flowed(const std::string& text) {
+    std::string flowed;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n';
+        if (!space) {
+            flowed += c;
+        } else if (flowed.empty() || flowed.back() != ' ') {
+            flowed += ' ';
+        }
+    }
+    return flowed;
+}
 
 TEST(CommandLine, SearchTakesTheFormatTheInterfacesAndQuiet) {
     const auto search = [](std::vector<std::string> args) {
@@ -252,6 +270,7 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     EXPECT_EQ(version.out, "fernwick 4.0.2\n");
 
     const Parsed help = Parse({"configure", "--help"});
+    const std::string configure = Flowed(help.out);
     EXPECT_EQ(std::get<ExitStatus>(help.command), EXIT_OK);
     for (const char* text :
          {"--location", "--netbios-name", "--password-file", "(at most 39 characters)",
@@ -260,10 +279,10 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
           "Exit status: 0 the device took the configuration; 2 a usage or input error",
           "3 the device refused the user name or password; 4 no answer to the configuration; "
           "5 the device never ended the negotiation; 6 "}) {
-        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+        EXPECT_NE(configure.find(text), std::string::npos) << text;
     }
     for (const char* option : {"--json", "--interface NAME", "--all-interfaces", "--quiet"}) {
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        EXPECT_NE(configure.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.out.find("  MAC REQUIRED "), std::string::npos) << help.out;
     EXPECT_EQ(help.out.find("MAC:"), std::string::npos) << help.out;  // shown once
@@ -274,18 +293,61 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
         "\"address\" is the address a device's answer came from, and \"ip_address\" the IP "
         "address the device is configured with";
     const Parsed search = Parse({"search", "--help"});
-    EXPECT_NE(search.out.find(ADDRESSES), std::string::npos);
+    EXPECT_NE(Flowed(search.out).find(ADDRESSES), std::string::npos);
     for (const char* option :
          {"--format transcript|table|json", "--json", "--interface NAME", "--all-interfaces",
           "--quiet",
           "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 "}) {
-        EXPECT_NE(search.out.find(option), std::string::npos) << option;
+        EXPECT_NE(Flowed(search.out).find(option), std::string::npos) << option;
     }
     const Parsed main = Parse({"--help"});
-    EXPECT_NE(main.out.find(ADDRESSES), std::string::npos);
-    EXPECT_NE(main.out.find("5 the device never ended the negotiation; 6 all went well but "
-                            "stdout did not take the output"),
+    EXPECT_NE(Flowed(main.out).find(ADDRESSES), std::string::npos);
+    EXPECT_NE(Flowed(main.out).find("5 the device never ended the negotiation; 6 all went well but "
+                                    "stdout did not take the output"),
               std::string::npos);
+}
+
+// Each help fits an 80-column console, whose last column breaks the line on
+// Windows, and gives its examples as this system's own.
+TEST(CommandLine, EveryHelpFitsSeventyNineColumnsAndGivesThisSystemsExamples) {
+    const std::vector<std::string> helps[] = {
+        {"--help"}, {"search", "--help"}, {"configure", "--help"}};
+    for (const auto& args : helps) {
+        const Parsed help = Parse(args);
+        ASSERT_EQ(std::get<ExitStatus>(help.command), EXIT_OK) << args[0];
+        std::size_t start = 0;
+        for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = help.out.substr(start, end - start);
+            EXPECT_LE(TerminalColumns(line), HELP_COLUMNS) << args[0] << ": " << line;
+            EXPECT_FALSE(line.ends_with(' ')) << args[0] << ": " << line;
+        }
+        EXPECT_EQ(start, help.out.size()) << args[0] << ": the help ends in a line end";
+    }
+
+    const struct {
+        const char* line;
+        bool shown;
+    } forms[] = {
+#ifdef _WIN32
+        {"(such as Ethernet)", true},
+        {"\n  echo.| fernwick configure MAC --password-stdin ", true},  // cmd
+        {"\n  '' | fernwick configure MAC --password-stdin ", true},    // PowerShell
+        {"eth0", false},
+        {"printf", false},
+#else
+        {"(such as eth0)", true},
+        {"\n  printf '\\n' | fernwick configure MAC --password-stdin\n", true},
+        {"Ethernet", false},
+#endif
+    };
+    const Parsed configure = Parse({"configure", "--help"});
+    for (const auto& form : forms) {
+        const bool shown = form.line[0] == '\n'
+                               ? configure.out.find(form.line) != std::string::npos
+                               : Flowed(configure.out).find(form.line) != std::string::npos;
+        EXPECT_EQ(shown, form.shown) << form.line;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 
 class SearchTableTest : public testing::Test {
   protected:
-    ExitStatus Search() {
-        return RunSearch(devices.socket, devices.Pace(), {OutputFormat::Table, quiet, out, err});
+    ExitStatus Search(std::optional<std::size_t> columns = std::nullopt) {
+        return RunSearch(devices.socket, devices.Pace(),
+                         {OutputFormat::Table, quiet, out, err, columns});
     }
 
     ScriptedDevices devices;
@@ -58,6 +59,55 @@ TEST_F(SearchTableTest, EveryControlCharacterOfADeviceIsEscaped) {
     EXPECT_EQ(line,
               "10.77.1.1  00:1A:2B:00:00:01  Fernwick\\x0d\\x0a\\x09  \\x7f\\x81›|€  "
               "10.77.1.1   on\n");
+}
+
+// On a terminal the table fits its columns: the wider of the device texts
+// gives way first, down to its heading, and a text cut ends in "…". Where it
+// fits already, or goes to a file, it is as wide as its texts.
+TEST(SearchTableOnATerminal, TheDeviceTextsGiveWayUntilTheLineFits) {
+    const struct {
+        std::optional<std::size_t> columns;
+        const char* table;
+    } cases[] = {
+        // clang-format off
+        {std::nullopt,
+         "ADDRESS     MAC                DESCRIPTION                 LOCATION      IP ADDRESS    DHCP\n"
+         "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 gateway        Halle B, Süd  10.77.1.1     on\n"
+         "10.77.1.1   00:1A:2B:00:00:01  Fernwick 100 serial server  Yard\\x1b[2J   incompatible  -\n"},
+        {91,
+         "ADDRESS     MAC                DESCRIPTION                 LOCATION      IP ADDRESS    DHCP\n"
+         "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 gateway        Halle B, Süd  10.77.1.1     on\n"
+         "10.77.1.1   00:1A:2B:00:00:01  Fernwick 100 serial server  Yard\\x1b[2J   incompatible  -\n"},
+        {80,
+         "ADDRESS     MAC                DESCRIPTION      LOCATION      IP ADDRESS    DHCP\n"
+         "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 g…  Halle B, Süd  10.77.1.1     on\n"
+         "10.77.1.1   00:1A:2B:00:00:01  Fernwick 100 s…  Yard\\x1b[2J   incompatible  -\n"},
+        // The wider of the two gives way, then each in turn.
+        {75,
+         "ADDRESS     MAC                DESCRIPTION  LOCATION     IP ADDRESS    DHCP\n"
+         "10.77.1.12  00:1A:2B:00:00:02  Fernwick 1…  Halle B, S…  10.77.1.1     on\n"
+         "10.77.1.1   00:1A:2B:00:00:01  Fernwick 1…  Yard\\x1b[2J  incompatible  -\n"},
+        // No narrower than the headings, however narrow the terminal.
+        {40,
+         "ADDRESS     MAC                DESCRIPTION  LOCATION  IP ADDRESS    DHCP\n"
+         "10.77.1.12  00:1A:2B:00:00:02  Fernwick 1…  Halle B…  10.77.1.1     on\n"
+         "10.77.1.1   00:1A:2B:00:00:01  Fernwick 1…  Yard\\x1…  incompatible  -\n"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        ScriptedDevices devices;
+        devices.Add(Announcement(1, "Yard\x1B[2J"), "10.77.1.1");
+        devices.Add(FoundRecord(2,
+                                "Halle B, S\xFC"
+                                "d"),
+                    "10.77.1.12");
+        NoExplanation quiet;
+        std::ostringstream out;
+        std::ostringstream err;
+        RunSearch(devices.socket, devices.Pace(),
+                  {OutputFormat::Table, quiet, out, err, c.columns});
+        EXPECT_EQ(out.str(), c.table) << (c.columns ? *c.columns : 0);
+    }
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 #!/usr/bin/python3
 """Runs a command on a terminal of its own and types at its prompt.
 
-    on-terminal.py [--signal N] [--echo-after FILE] TRANSCRIPT PROMPT KEYS -- COMMAND [ARG...]
+    on-terminal.py [--signal N] [--echo-after FILE] [--columns N] TRANSCRIPT PROMPT KEYS -- COMMAND [ARG...]
 
 COMMAND runs with a new pseudo-terminal as its controlling terminal and its
 stdin, stdout and stderr. Once PROMPT has appeared in its output, signal
 number N is sent to it (with --signal), then KEYS are typed (Python escapes:
 \\r is Enter, \\x03 is Ctrl-C). Everything the terminal showed is written to
 TRANSCRIPT; with --echo-after, FILE says "on" or "off": whether the terminal
-echoes what is typed once COMMAND has ended. Exits with the command's status,
+echoes what is typed once COMMAND has ended; with --columns, the terminal is
+N columns wide (else it tells no width). An empty PROMPT and KEYS type
+nothing. Exits with the command's status,
 128 + N for a signal N that ended it; 124 when it has not ended after 60
 seconds, and then it is killed.
 """
+import fcntl
 import os
 import pty
 import select
 import signal
+import struct
 import sys
 import termios
 import time
@@ -26,7 +30,7 @@ BOUND_SECONDS = 60
 def main():
     args = sys.argv[1:]
     options = {}
-    while args[0] in ("--signal", "--echo-after"):
+    while args[0] in ("--signal", "--echo-after", "--columns"):
         options[args[0]] = args[1]
         args = args[2:]
     transcript, prompt, keys = args[0], args[1].encode(), args[2]
@@ -34,6 +38,9 @@ def main():
     keys = keys.encode().decode("unicode_escape").encode("latin-1")
     pid, terminal = pty.fork()
     if pid == 0:
+        if "--columns" in options:
+            size = struct.pack("HHHH", 24, int(options["--columns"]), 0, 0)
+            fcntl.ioctl(0, termios.TIOCSWINSZ, size)
         # As a shell would start it: Python ignores these two, and what is
         # ignored stays so across exec.
         for ignored in (signal.SIGPIPE, signal.SIGXFSZ):

@@ -4,48 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/templates/Templates.h"
 #include "net/WindowsText.h"
 #include "res/Version.h"
+#include "support/VersionResource.h"
 
 namespace fernwick {
 namespace {
 
-class VersionResource {
-  public:
-    VersionResource() {
-        wchar_t path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        DWORD ignored = 0;
-        m_data.resize(GetFileVersionInfoSizeW(path, &ignored));
-        GetFileVersionInfoW(path, 0, static_cast<DWORD>(m_data.size()), m_data.data());
-    }
-    std::wstring Value(const std::wstring& name) const {
-        void* value = nullptr;
-        UINT length = 0;
-        const std::wstring key = L"\\StringFileInfo\\040904B0\\" + name;
-        if (!VerQueryValueW(m_data.data(), key.c_str(), &value, &length)) {
-            return L"<none>";
-        }
-        return static_cast<const wchar_t*>(value);
-    }
-    const VS_FIXEDFILEINFO* Fixed() const {
-        void* value = nullptr;
-        UINT length = 0;
-        return VerQueryValueW(m_data.data(), L"\\", &value, &length)
-                   ? static_cast<const VS_FIXEDFILEINFO*>(value)
-                   : nullptr;
-    }
-
-  private:
-    std::vector<char> m_data;
-};
-
 TEST(Resources, TheVersionIsFourZeroTwoZeroAndNamesWhatTheAboutBoxShows) {
-    const VersionResource version;
+    const test::VersionResource version(test::OwnPath());
     const VS_FIXEDFILEINFO* fixed = version.Fixed();
     ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwFileVersionMS, 0x00040000U);
