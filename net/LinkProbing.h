@@ -14,7 +14,8 @@
 // mean. Each platform's prober puts its system behind ProbedLink.
 namespace fernwick {
 
-// How long the link is given to answer a batch. A host on the segment
+// How long the link is given to answer a batch on Linux (Windows' SendARP
+// waits as long as the system's own resolution does). A host on the segment
 // answers ARP within milliseconds, one on Wi-Fi in power save within a few
 // hundred; a second covers both with room to send a lost request again, and
 // keeps the wait before anything is sent short. (RFC 5227's one to two
