@@ -2,8 +2,8 @@
 # How long the address prober takes for batches of 250 addresses, in the
 # Release build of `cmake --preset release` with benchmarks (build/release),
 # inside a private network namespace beside a second segment with 250 hosts'
-# addresses: once as root (ARP probes) and once without CAP_NET_RAW (the
-# kernel's resolution, read from its neighbour table).
+# addresses: once as root (ARP probes) and once as nobody without any
+# capability (the kernel's resolution, read from its neighbour table).
 #
 #   scripts/measure-probes.sh        5 rounds of each batch
 #   ROUNDS=21 scripts/measure-probes.sh
@@ -20,5 +20,6 @@ in_segment=(tests/support/netns-sandbox.sh -- tests/support/netns-segment.sh --d
             tests/net/address-probe-segment.sh)
 echo "as root:"
 "${in_segment[@]}" "$program" "${ROUNDS:-5}"
-echo "without CAP_NET_RAW:"
-"${in_segment[@]}" setpriv --inh-caps=-net_raw --bounding-set=-net_raw -- "$program" "${ROUNDS:-5}"
+echo "unprivileged:"
+"${in_segment[@]}" setpriv --reuid=65534 --regid=65534 --clear-groups --inh-caps=-all \
+  --bounding-set=-all -- "$program" "${ROUNDS:-5}"

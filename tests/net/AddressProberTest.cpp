@@ -2,7 +2,7 @@
 // namespaces: netns-sandbox.sh with netns-segment.sh beside it, the links'
 // hardware addresses and a route behind a gateway set by
 // address-probe-segment.sh; or netns-sandbox.sh --no-route. ctest runs it
-// with the rights of root and once more without CAP_NET_RAW.
+// with the rights of root, and once more as nobody without any capability.
 #include "net/AddressProber.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(ArpProbe, EveryAddressOfTheBatchComesToWhatTheLinkSaysOfIt) {
     ExpectBatch(SEGMENT, ProbeMeans::ArpProbe);
 }
 
-// Without CAP_NET_RAW the kernel's resolution comes to the same answers.
+// Without privileges the kernel's resolution comes to the same answers.
 TEST(NeighbourTable, EveryAddressOfTheBatchComesToWhatTheLinkSaysOfIt) {
     RequireSandbox(Sandbox::Segment);
     ExpectBatch(SEGMENT, ProbeMeans::NeighbourTable);
