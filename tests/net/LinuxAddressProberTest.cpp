@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "protocol/Ipv4Text.h"
-#include "protocol/MacText.h"
+#include "ProbeExpectations.h"
 #include "support/Sandbox.h"
 
 namespace fernwick {
@@ -24,16 +20,9 @@ using Answer = AddressProbe::Answer;
 constexpr MacAddress LAN0 = {0x02, 0x00, 0x00, 0x00, 0x0A, 0x00};
 constexpr MacAddress B0 = {0x02, 0x00, 0x00, 0x00, 0x0B, 0x00};
 constexpr MacAddress B1 = {0x02, 0x00, 0x00, 0x00, 0x0B, 0x01};
+constexpr const char* NOT_UNICAST = "it is a broadcast or multicast address";
 
-struct Case {
-    const char* name;
-    const char* address;
-    Answer answer;
-    MacAddress holder;
-    const char* reason;
-};
-
-const Case SEGMENT[] = {
+const test::ProbeCase SEGMENT[] = {
     {"the segment's host", "10.78.0.2", Answer::Held, B0, ""},
     {"another address of that host", "10.78.1.2", Answer::Held, B0, ""},
     {"a host on the second link", "10.79.0.2", Answer::Held, B1, ""},
@@ -42,48 +31,27 @@ const Case SEGMENT[] = {
     {"behind a gateway", "10.99.0.7", Answer::NotProbed, {}, "not on a link of this PC"},
     {"this PC's own on the segment", "10.78.0.1", Answer::Held, LAN0, ""},
     {"this PC's loopback", "127.0.0.1", Answer::NotProbed, {}, "it is an address of this PC"},
-    {"the segment's broadcast",
-     "10.78.255.255",
-     Answer::NotProbed,
-     {},
-     "it is a broadcast or multicast address"},
+    {"the segment's broadcast", "10.78.255.255", Answer::NotProbed, {}, NOT_UNICAST},
 };
-
-void ExpectBatch(std::span<const Case> cases, ProbeMeans means) {
-    std::vector<std::uint32_t> addresses;
-    for (const Case& c : cases) {
-        addresses.push_back(ParseIpv4(c.address).value());
-    }
-    const ProbeBatch batch = MakeAddressProber()->Probe(addresses);
-    EXPECT_EQ(batch.means, means);
-    ASSERT_EQ(batch.probes.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        const AddressProbe& probe = batch.probes[i];
-        SCOPED_TRACE(std::string(c.name) + ": " + c.address + " held by " +
-                     FormatMac(probe.holder) + ", " + probe.reason);
-        EXPECT_EQ(probe, (AddressProbe{addresses[i], c.answer, c.holder, c.reason}));
-    }
-}
 
 TEST(ArpProbe, EveryAddressOfTheBatchComesToWhatTheLinkSaysOfIt) {
     RequireSandbox(Sandbox::Segment);
-    ExpectBatch(SEGMENT, ProbeMeans::ArpProbe);
+    test::ExpectBatch(SEGMENT, ProbeMeans::ArpProbe);
 }
 
 // Without privileges the kernel's resolution comes to the same answers.
 TEST(NeighbourTable, EveryAddressOfTheBatchComesToWhatTheLinkSaysOfIt) {
     RequireSandbox(Sandbox::Segment);
-    ExpectBatch(SEGMENT, ProbeMeans::NeighbourTable);
+    test::ExpectBatch(SEGMENT, ProbeMeans::NeighbourTable);
 }
 
 TEST(NoRoute, NothingIsOnALinkAndNothingIsAsked) {
     RequireSandbox(Sandbox::NoRoute);
-    const Case cases[] = {
+    const test::ProbeCase cases[] = {
         {"a host's address", "10.78.0.2", Answer::NotProbed, {}, "not on a link of this PC"},
         {"this PC's loopback", "127.0.0.1", Answer::NotProbed, {}, "it is an address of this PC"},
     };
-    ExpectBatch(cases, ProbeMeans::None);
+    test::ExpectBatch(cases, ProbeMeans::None);
 }
 
 }  // namespace
