@@ -10,7 +10,8 @@
 #include "cli/FieldOptions.h"
 #include "dialogs/ConfigFields.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
+#include "protocol/Utf8.h"
 #include "res/Version.h"
 
 namespace fernwick {

@@ -6,7 +6,7 @@
 #include "locator/ConflictText.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -16,7 +16,7 @@ using Row = std::array<std::string, COLUMNS>;
 
 constexpr const char* GAP = "  ";
 
-// The columns a text takes: every character of Windows-1252, escapes
+// The columns a text takes: every character of the code page, escapes
 // included, takes one, and each is one UTF-8 sequence.
 std::size_t Width(const std::string& utf8) {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
@@ -28,8 +28,8 @@ Row DeviceRow(const DeviceEntry& entry) {
     const DeviceRecord& record = entry.m_record;
     return {entry.m_strAddress,
             FormatMac(record.mac()),
-            Windows1252ToEscapedUtf8(record.description()),
-            Windows1252ToEscapedUtf8(record.location()),
+            TextCodePage().ToEscapedUtf8(record.description()),
+            TextCodePage().ToEscapedUtf8(record.location()),
             FormatIpv4(record.ip_address()),
             (record.flags() & FLAG_DHCP) != 0 ? "on" : "off"};
 }
@@ -37,8 +37,8 @@ Row DeviceRow(const DeviceEntry& entry) {
 Row IncompatibleRow(const LegacyDevice& device) {
     return {device.m_strAddress,
             FormatMac(device.m_mac),
-            Windows1252ToEscapedUtf8(device.m_strDescription),
-            Windows1252ToEscapedUtf8(device.m_strLocation),
+            TextCodePage().ToEscapedUtf8(device.m_strDescription),
+            TextCodePage().ToEscapedUtf8(device.m_strLocation),
             "incompatible",
             "-"};
 }

@@ -1,6 +1,6 @@
 #include "cli/TerminalText.h"
 
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 
@@ -9,7 +9,7 @@ std::string TerminalText(std::string_view windows1252) {
     text.reserve(windows1252.size());
     for (std::size_t start = 0; start <= windows1252.size();) {
         const std::size_t lineEnd = windows1252.find("\r\n", start);
-        text += Windows1252ToEscapedUtf8(windows1252.substr(start, lineEnd - start));
+        text += TextCodePage().ToEscapedUtf8(windows1252.substr(start, lineEnd - start));
         if (lineEnd == std::string_view::npos) {
             break;
         }

@@ -15,8 +15,8 @@
 #include "protocol/Classify.h"
 #include "protocol/LegacyAnnouncement.h"
 #include "protocol/MacText.h"
+#include "protocol/TextCodePage.h"
 #include "protocol/TextField.h"
-#include "protocol/Windows1252.h"
 
 namespace fernwick::fuzz {
 namespace {
@@ -41,7 +41,7 @@ DatagramKind ExpectedRecordKind(const DeviceRecord& record) {
 void CheckText(const std::string& text, Field field) {
     Require(text.size() <= field.width, "a text stays within its field");
     Require(text.find('\0') == std::string::npos, "a text ends before its NUL");
-    Require(Utf8ToWindows1252(Windows1252ToUtf8(text)) == text,
+    Require(TextCodePage().FromUtf8(TextCodePage().ToUtf8(text)) == text,
             "Windows-1252 survives the trip through UTF-8");
 }
 
@@ -150,10 +150,10 @@ void CheckArbitraryRead(Bytes datagram, Field field) {
 
 void CheckConversions(Bytes datagram) {
     const std::string raw(datagram.begin(), datagram.end());
-    Require(Utf8ToWindows1252(Windows1252ToUtf8(raw)) == raw,
+    Require(TextCodePage().FromUtf8(TextCodePage().ToUtf8(raw)) == raw,
             "every Windows-1252 byte has a character");
-    if (const auto bytes = Utf8ToWindows1252(raw)) {
-        Require(Windows1252ToUtf8(*bytes) == raw, "accepted UTF-8 converts back unchanged");
+    if (const auto bytes = TextCodePage().FromUtf8(raw)) {
+        Require(TextCodePage().ToUtf8(*bytes) == raw, "accepted UTF-8 converts back unchanged");
     }
 }
 
