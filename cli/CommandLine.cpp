@@ -51,7 +51,8 @@ constexpr const char* CONFIGURE_FOOTER =
     "00:1A:2B:3C:4D:5E or 00-1a-2b-3c-4d-5e.\n\n"
     "A search comes first. The device's parameters are those it answered with, and only "
     "the options given change them. Each option is checked by the rules of its field "
-    "before anything is sent. Texts are UTF-8, of the characters that Windows-1252 has. "
+    "before anything is sent. Texts are UTF-8, of the characters that the code page has "
+    "(see --code-page). "
     "The NetBios and domain names are sent upper-cased, the device's own too.\n\n"
     "The user name is empty unless --user gives it. The password is never taken from the "
     "command line, where an option that looks like one (-p, or a name that begins with pass "
@@ -268,6 +269,10 @@ std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
         dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
         return "--format takes " + std::string(FORMATS_EXPECTED) + "." + see;
     }
+    if (std::string_view(error.what()).starts_with("--code-page") &&
+        dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        return "--code-page takes " + std::string(CODE_PAGES_TAKEN) + "." + see;
+    }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         return command.get_name() == "configure"
                    ? "configure takes one argument, the MAC, and no more; the others are not "
@@ -284,6 +289,14 @@ CLI::Validator MacText() {
     return CLI::Validator(
         [](std::string& text) {
             return ParseMac(text) ? std::string() : std::string(MAC_EXPECTED);
+        },
+        "");
+}
+
+CLI::Validator CodePageNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseCodePage(text) ? std::string() : std::string(CODE_PAGES_TAKEN);
         },
         "");
 }
@@ -308,6 +321,10 @@ constexpr const char* INTERFACE_HELP =
 constexpr const char* ALL_INTERFACES_HELP =
     "send by every IPv4 interface that is up, except loopback, in place of --interface; a "
     "device heard on two is listed once";
+constexpr const char* CODE_PAGE_HELP =
+    "the code page of the devices' texts and of the password, for this run: 874 or 1250 to "
+    "1258, the single-byte Windows code pages, such as 1251 for Cyrillic. By default "
+    "Windows-1252, or on Windows the system's ANSI code page when it is one of these";
 constexpr const char* QUIET_HELP =
     "do not explain on stderr why nothing answered; the output and the exit status stay "
     "the same";
@@ -321,6 +338,24 @@ constexpr const char* CONFIGURE_JSON_HELP =
     "accepted, refused, no answer, negotiation incomplete), the device's record as sent, the "
     "address its answer came from and the answers with its MAC from other addresses, which "
     "are ignored";
+
+// --code-page N; the code page chosen once parsed.
+class CodePageOption {
+  public:
+    void AddTo(CLI::App* command) {
+        m_option = command->add_option("--code-page", m_number, CODE_PAGE_HELP)
+                       ->check(CodePageNumber())
+                       ->type_name("N");
+    }
+
+    CodePage Chosen() const {
+        return m_option->count() > 0 ? *ParseCodePage(m_number) : HostCodePage();
+    }
+
+  private:
+    std::string m_number;
+    CLI::Option* m_option = nullptr;
+};
 
 // That --interface and --all-interfaces exclude each other is CheckWords' to
 // say.
@@ -357,6 +392,7 @@ class SearchFormat {
 
 struct SearchOptions {
     SearchFormat format;
+    CodePageOption codePage;
     ReportOptions report;
 };
 
@@ -365,12 +401,14 @@ CLI::App* AddSearch(CLI::App& app, SearchOptions& options) {
     command->footer(std::string(JSON_ADDRESSES) + "\n\n" + SEARCH_EXIT_STATUSES);
     options.format.AddTo(command);
     AddReportOptions(command, options.report);
+    options.codePage.AddTo(command);
     return command;
 }
 
 SearchCommand Search(const SearchOptions& options) {
     SearchCommand search{options.report};
     search.report.format = options.format.Chosen();
+    search.report.codePage = options.codePage.Chosen();
     return search;
 }
 
@@ -382,6 +420,7 @@ struct ConfigureOptions {
     std::string passwordFile;
     CLI::Option* fromFile = nullptr;
     bool json = false;
+    CodePageOption codePage;
     ReportOptions report;
 };
 
@@ -408,6 +447,7 @@ CLI::App* AddConfigure(CLI::App& app, ConfigureOptions& options) {
                            ->type_name("FILE");
     command->add_flag("--json", options.json, CONFIGURE_JSON_HELP);
     AddReportOptions(command, options.report);
+    options.codePage.AddTo(command);
     return command;
 }
 
@@ -427,6 +467,7 @@ ConfigureCommand Configure(const ConfigureOptions& options) {
         configure.password = {PasswordSource::File, options.passwordFile};
     }
     configure.report = options.report;
+    configure.report.codePage = options.codePage.Chosen();
     if (options.json) {
         configure.report.format = OutputFormat::Json;
     }
