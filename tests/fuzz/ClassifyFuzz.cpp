@@ -42,7 +42,7 @@ void CheckText(const std::string& text, Field field) {
     Require(text.size() <= field.width, "a text stays within its field");
     Require(text.find('\0') == std::string::npos, "a text ends before its NUL");
     Require(TextCodePage().FromUtf8(TextCodePage().ToUtf8(text)) == text,
-            "Windows-1252 survives the trip through UTF-8");
+            "the code page survives the trip through UTF-8");
 }
 
 void CheckMac(const MacAddress& mac) {
@@ -148,12 +148,17 @@ void CheckArbitraryRead(Bytes datagram, Field field) {
         "ReadText copies the field's bytes");
 }
 
+// In every single-byte code page, the one in use among them.
 void CheckConversions(Bytes datagram) {
     const std::string raw(datagram.begin(), datagram.end());
-    Require(TextCodePage().FromUtf8(TextCodePage().ToUtf8(raw)) == raw,
-            "every Windows-1252 byte has a character");
-    if (const auto bytes = TextCodePage().FromUtf8(raw)) {
-        Require(TextCodePage().ToUtf8(*bytes) == raw, "accepted UTF-8 converts back unchanged");
+    for (const unsigned number :
+         {874U, 1250U, 1251U, 1252U, 1253U, 1254U, 1255U, 1256U, 1257U, 1258U}) {
+        const CodePage page = *CodePage::Find(number);
+        Require(page.FromUtf8(page.ToUtf8(raw)) == raw, "every byte has a character");
+        Require(page.FromUtf16(page.ToUtf16(raw)) == raw, "every byte is one UTF-16 unit");
+        if (const auto bytes = page.FromUtf8(raw)) {
+            Require(page.ToUtf8(*bytes) == raw, "accepted UTF-8 converts back unchanged");
+        }
     }
 }
 
