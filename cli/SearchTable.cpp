@@ -7,6 +7,7 @@
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
 #include "protocol/TextCodePage.h"
+#include "protocol/Utf8.h"
 
 namespace fernwick {
 namespace {
@@ -16,12 +17,17 @@ using Row = std::array<std::string, COLUMNS>;
 
 constexpr const char* GAP = "  ";
 
-// The columns a text takes: every character of the code page, escapes
-// included, takes one, and each is one UTF-8 sequence.
+// The columns a text of the code page takes, in UTF-8 with its escapes:
+// one for each character, none for a combining mark or a joiner.
 std::size_t Width(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-    }));
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto c = NextUtf8(utf8, pos);
+        if (!c || *c > 0xFFFF || !CodePage::IsZeroWidth(static_cast<char16_t>(*c))) {
+            ++width;
+        }
+    }
+    return width;
 }
 
 Row DeviceRow(const DeviceEntry& entry) {

@@ -39,6 +39,11 @@ std::string CodePage::Name() const {
     return "Windows-" + std::to_string(Number());
 }
 
+bool CodePage::IsZeroWidth(char16_t character) {
+    return std::binary_search(ZERO_WIDTH_CHARACTERS.begin(), ZERO_WIDTH_CHARACTERS.end(),
+                              character);
+}
+
 char16_t CodePage::ToUnicode(std::uint8_t byte) const {
     return byte < 0x80 ? char16_t{byte} : m_table->characters[byte - 0x80U];
 }

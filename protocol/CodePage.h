@@ -26,6 +26,11 @@ class CodePage {
     unsigned Number() const;
     std::string Name() const;  // "Windows-1251"
 
+    // Whether `character`, of any of the code pages, takes no column of its
+    // own on a terminal: a combining mark (Thai vowels and tones, Hebrew
+    // points, Vietnamese tones) or a joiner or direction mark.
+    static bool IsZeroWidth(char16_t character);
+
     char16_t ToUnicode(std::uint8_t byte) const;
     // No value for a character that has no byte here.
     std::optional<std::uint8_t> FromUnicode(char32_t character) const;

@@ -17,4 +17,8 @@ struct CodePageTable {
 // 874, then 1250 to 1258.
 extern const std::array<CodePageTable, 10> CODE_PAGE_TABLES;
 
+// Of all their characters, those a terminal draws over or between their
+// neighbours, in ascending order.
+extern const std::array<char16_t, 50> ZERO_WIDTH_CHARACTERS;
+
 }  // namespace fernwick

@@ -11,10 +11,15 @@ which Wine's c_NNN.nls files hold too).
 A letter's capital (or small letter) is the one of Unicode's simple case
 mapping, where the code page has it; otherwise the byte stays as it is.
 
+The zero-width characters are the combining marks and the format characters
+(the soft hyphen aside, which terminals draw) of all the code pages: Thai
+vowels and tone marks, Hebrew points, Arabic harakat, Vietnamese tones, the
+joiners and direction marks.
+
     scripts/generate-code-pages.py > protocol/CodePageTables.cpp
 """
-import codecs
 import sys
+import unicodedata
 
 PAGES = [874] + list(range(1250, 1259))
 
@@ -53,6 +58,10 @@ def case_table(chars, convert):
     return table
 
 
+def is_zero_width(c):
+    return c != 0xAD and unicodedata.category(chr(c)) in ("Mn", "Me", "Cf")
+
+
 def rows(values, width, per_line):
     text = ", ".join(("0x%0" + str(width) + "X") % v for v in values)
     items = text.split(", ")
@@ -80,7 +89,13 @@ def main():
         out.append("     {{")
         out.append(rows(case_table(chars, str.lower), 2, 16))
         out.append("     }}},")
-    out += ["}};", "// clang-format on", "", "}  // namespace fernwick", ""]
+    out.append("}};")
+    zero_width = sorted({c for page in PAGES for c in characters(page) if is_zero_width(c)})
+    out.append("")
+    out.append("const std::array<char16_t, %d> ZERO_WIDTH_CHARACTERS = {{" % len(zero_width))
+    out.append(rows(zero_width, 4, 8))
+    out.append("}};")
+    out += ["// clang-format on", "", "}  // namespace fernwick", ""]
     sys.stdout.write("\n".join(out))
 
 
