@@ -13,7 +13,8 @@
 #include "cli/HelpFormatter.h"
 #include "dialogs/ConfigFields.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
+#include "protocol/Utf8.h"
 #include "res/Version.h"
 
 namespace fernwick {
@@ -53,7 +54,8 @@ constexpr const char* CONFIGURE_FIELDS =
     "00:1A:2B:3C:4D:5E or 00-1a-2b-3c-4d-5e.\n\n"
     "A search comes first. The device's parameters are those it answered with, and only "
     "the options given change them. Each option is checked by the rules of its field "
-    "before anything is sent. Texts are UTF-8, of the characters that Windows-1252 has. "
+    "before anything is sent. Texts are UTF-8, of the characters that the code page has "
+    "(see --code-page). "
     "The NetBios and domain names are sent upper-cased, the device's own too.";
 
 // Followed by the lines of HELP_EXAMPLES.emptyPasswordCommands.
@@ -279,6 +281,10 @@ std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
         dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
         return "--format takes " + std::string(FORMATS_EXPECTED) + "." + see;
     }
+    if (std::string_view(error.what()).starts_with("--code-page") &&
+        dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        return "--code-page takes " + std::string(CODE_PAGES_TAKEN) + "." + see;
+    }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         return command.get_name() == "configure"
                    ? "configure takes one argument, the MAC, and no more; the others are not "
@@ -295,6 +301,14 @@ CLI::Validator MacText() {
     return CLI::Validator(
         [](std::string& text) {
             return ParseMac(text) ? std::string() : std::string(MAC_EXPECTED);
+        },
+        "");
+}
+
+CLI::Validator CodePageNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseCodePage(text) ? std::string() : std::string(CODE_PAGES_TAKEN);
         },
         "");
 }
@@ -321,6 +335,10 @@ std::string InterfaceHelp() {
 constexpr const char* ALL_INTERFACES_HELP =
     "send by every IPv4 interface that is up, except loopback, in place of --interface; a "
     "device heard on two is listed once";
+constexpr const char* CODE_PAGE_HELP =
+    "the code page of the devices' texts and of the password, for this run: 874 or 1250 to "
+    "1258, the single-byte Windows code pages, such as 1251 for Cyrillic. By default "
+    "Windows-1252, or on Windows the system's ANSI code page when it is one of these";
 constexpr const char* QUIET_HELP =
     "do not explain on stderr why nothing answered; the output and the exit status stay "
     "the same";
@@ -334,6 +352,24 @@ constexpr const char* CONFIGURE_JSON_HELP =
     "accepted, refused, no answer, negotiation incomplete), the device's record as sent, the "
     "address its answer came from and the answers with its MAC from other addresses, which "
     "are ignored";
+
+// --code-page N; the code page chosen once parsed.
+class CodePageOption {
+  public:
+    void AddTo(CLI::App* command) {
+        m_option = command->add_option("--code-page", m_number, CODE_PAGE_HELP)
+                       ->check(CodePageNumber())
+                       ->type_name("N");
+    }
+
+    CodePage Chosen() const {
+        return m_option->count() > 0 ? *ParseCodePage(m_number) : HostCodePage();
+    }
+
+  private:
+    std::string m_number;
+    CLI::Option* m_option = nullptr;
+};
 
 // That --interface and --all-interfaces exclude each other is CheckWords' to
 // say.
@@ -370,6 +406,7 @@ class SearchFormat {
 
 struct SearchOptions {
     SearchFormat format;
+    CodePageOption codePage;
     ReportOptions report;
 };
 
@@ -378,12 +415,14 @@ CLI::App* AddSearch(CLI::App& app, SearchOptions& options) {
     command->footer(std::string(JSON_ADDRESSES) + "\n\n" + SEARCH_EXIT_STATUSES);
     options.format.AddTo(command);
     AddReportOptions(command, options.report);
+    options.codePage.AddTo(command);
     return command;
 }
 
 SearchCommand Search(const SearchOptions& options) {
     SearchCommand search{options.report};
     search.report.format = options.format.Chosen();
+    search.report.codePage = options.codePage.Chosen();
     return search;
 }
 
@@ -395,6 +434,7 @@ struct ConfigureOptions {
     std::string passwordFile;
     CLI::Option* fromFile = nullptr;
     bool json = false;
+    CodePageOption codePage;
     ReportOptions report;
 };
 
@@ -421,6 +461,7 @@ CLI::App* AddConfigure(CLI::App& app, ConfigureOptions& options) {
                            ->type_name("FILE");
     command->add_flag("--json", options.json, CONFIGURE_JSON_HELP);
     AddReportOptions(command, options.report);
+    options.codePage.AddTo(command);
     return command;
 }
 
@@ -440,6 +481,7 @@ ConfigureCommand Configure(const ConfigureOptions& options) {
         configure.password = {PasswordSource::File, options.passwordFile};
     }
     configure.report = options.report;
+    configure.report.codePage = options.codePage.Chosen();
     if (options.json) {
         configure.report.format = OutputFormat::Json;
     }

@@ -11,15 +11,18 @@
 #include "cli/OutputFormat.h"
 #include "cli/PasswordInput.h"
 #include "protocol/DeviceRecord.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 
 // What both commands take: how they print, which interfaces they send by,
-// and whether an exchange without answer is explained on stderr.
+// whether an exchange without answer is explained on stderr, and the code
+// page of the devices' texts and the password.
 struct ReportOptions {
     OutputFormat format = OutputFormat::Transcript;  // configure: no table
     InterfaceOptions interfaces;
     bool quiet = false;
+    CodePage codePage = HostCodePage();
 
     friend bool operator==(const ReportOptions&, const ReportOptions&) = default;
 };

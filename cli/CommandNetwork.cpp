@@ -2,7 +2,7 @@
 
 #include "net/ErrorText.h"
 #include "protocol/RecordLayout.h"
-#include "protocol/Windows1252.h"
+#include "protocol/Utf8.h"
 
 namespace fernwick {
 

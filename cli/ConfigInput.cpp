@@ -5,7 +5,7 @@
 #include "cli/FieldOptions.h"
 #include "dialogs/ConfigRules.h"
 #include "protocol/Ipv4Text.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -16,9 +16,9 @@ constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
 
 std::optional<std::string> TypeText(ConfigField field, std::string& control,
                                     const std::string& utf8) {
-    std::optional<std::string> bytes = Utf8ToWindows1252(utf8);
+    std::optional<std::string> bytes = TextCodePage().FromUtf8(utf8);
     if (!bytes) {
-        return std::string(NOT_WINDOWS_1252_MESSAGE);
+        return OutsideCodePageMessage();
     }
     control = AsEntered(field, std::move(*bytes));
     return std::nullopt;

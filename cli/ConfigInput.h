@@ -21,18 +21,14 @@ struct FieldInput {
     friend bool operator==(const FieldInput&, const FieldInput&) = default;
 };
 
-// For a text with a character that no field can take.
-inline constexpr std::string_view NOT_WINDOWS_1252_MESSAGE =
-    "Please enter only characters of the Windows-1252 code page.";
-
 // The configuration dialog on a copy of `entry`, used as a user would: opened
 // on the entry's record, each input typed into its field, OK pressed. Texts
-// are typed as Windows-1252 and enter their fields as the dialog's own do
+// are typed in the code page and enter their fields as the dialog's own do
 // (AsEntered: the NetBios and domain names upper-cased, the device's own
 // names too); a port's text goes in as it is, for the dialog's rules to
 // judge. The edited entry, or the one message of the first refusal, naming
 // the option: "--location: Please enter no more than 39 characters.". What
-// cannot be typed at all (a character without a Windows-1252 byte, a
+// cannot be typed at all (a character without a byte of the code page, a
 // malformed address, a box neither "on" nor "off") is refused first, in the
 // order of `inputs`; then the dialog's checks follow in their own order. A
 // text of the device's own that OK refuses is said to be the device's, with

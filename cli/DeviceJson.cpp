@@ -4,7 +4,7 @@
 
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -43,8 +43,8 @@ Json DeviceObject(const DeviceEntry& entry) {
     return {
         {"address", entry.m_strAddress},
         {"mac", FormatMac(record.mac())},
-        {"description", Windows1252ToUtf8(record.description())},
-        {"location", Windows1252ToUtf8(record.location())},
+        {"description", TextCodePage().ToUtf8(record.description())},
+        {"location", TextCodePage().ToUtf8(record.location())},
         {"ip_address", FormatIpv4(record.ip_address())},
         {"subnet_mask", FormatIpv4(record.subnet_mask())},
         {"gateway", FormatIpv4(record.gateway())},
@@ -53,8 +53,8 @@ Json DeviceObject(const DeviceEntry& entry) {
         {"modbus_port", record.modbus_port()},
         {"dhcp", (record.flags() & FLAG_DHCP) != 0},
         {"netbios", (record.flags() & FLAG_NETBIOS) != 0},
-        {"netbios_name", Windows1252ToUtf8(record.netbios_name())},
-        {"domain_name", Windows1252ToUtf8(record.domain_name())},
+        {"netbios_name", TextCodePage().ToUtf8(record.netbios_name())},
+        {"domain_name", TextCodePage().ToUtf8(record.domain_name())},
     };
 }
 

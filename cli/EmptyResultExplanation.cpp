@@ -6,7 +6,7 @@
 #include "net/ErrorText.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/Utf8.h"
 
 namespace fernwick {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "protocol/Ipv4Text.h"
-#include "protocol/Windows1252.h"
+#include "protocol/Utf8.h"
 
 namespace fernwick {
 namespace {

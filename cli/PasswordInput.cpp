@@ -4,6 +4,7 @@
 
 #include "cli/ConfigInput.h"
 #include "dialogs/ConfigRules.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -56,8 +57,8 @@ std::optional<std::string> Refusal(PasswordSource source, LineRead read, const S
     if (password.View().find('\0') != std::string_view::npos) {
         return "the password holds a NUL byte, which cannot be typed into its field.";
     }
-    if (!password.ConvertToWindows1252()) {
-        return std::string(NOT_WINDOWS_1252_MESSAGE);
+    if (!password.ConvertToCodePage()) {
+        return OutsideCodePageMessage();
     }
     return RefusedLength(ConfigField::Password, password.View());
 }

@@ -27,7 +27,7 @@ std::string_view PasswordSourceName(PasswordSource source);
 // Reads the password into `password` as it would be typed into the password
 // field: the first line of the file or of `in` (stdin), or the line typed at
 // the prompt on the terminal, without its line end ("\n", or "\r\n" as
-// written on Windows), converted to Windows-1252 and within the field's
+// written on Windows), converted to the code page and within the field's
 // limit. An empty password is an empty line; input that ends before any
 // line, a read that fails, a NUL byte, no terminal to ask on: each is refused
 // with the message that says why, and `password` then holds nothing.

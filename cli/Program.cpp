@@ -10,6 +10,7 @@
 #include "cli/TickClock.h"
 #include "net/CoreDumps.h"
 #include "net/SocketsStartup.h"
+#include "protocol/TextCodePage.h"
 #include "res/ProgramTexts.h"
 
 namespace fernwick {
@@ -27,6 +28,8 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
     if (const auto* status = std::get_if<ExitStatus>(&command)) {
         return *status;
     }
+    const ReportOptions& options = ReportOptionsOf(command);
+    UseTextCodePage(options.codePage);  // before any text is read or written
     const auto* configure = std::get_if<ConfigureCommand>(&command);
     if (configure != nullptr) {
         KeepSecretsOutOfCoreDumps();  // before the password is read
@@ -35,7 +38,6 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
         std::cerr << IDP_SOCKETS_INIT_FAILED << '\n';
         return EXIT_USAGE;
     }
-    const ReportOptions& options = ReportOptionsOf(command);
     auto opened = CommandNetwork::Open(options.interfaces, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) {
         std::cerr << *refusal << '\n';

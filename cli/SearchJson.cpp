@@ -2,7 +2,7 @@
 
 #include "cli/DeviceJson.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -11,8 +11,8 @@ Json IncompatibleObject(const LegacyDevice& device) {
     return {
         {"address", device.m_strAddress},
         {"mac", FormatMac(device.m_mac)},
-        {"description", Windows1252ToUtf8(device.m_strDescription)},
-        {"location", Windows1252ToUtf8(device.m_strLocation)},
+        {"description", TextCodePage().ToUtf8(device.m_strDescription)},
+        {"location", TextCodePage().ToUtf8(device.m_strLocation)},
     };
 }
 

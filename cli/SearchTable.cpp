@@ -7,7 +7,8 @@
 #include "locator/ConflictText.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
+#include "protocol/Utf8.h"
 
 namespace fernwick {
 namespace {
@@ -74,8 +75,8 @@ Row DeviceRow(const DeviceEntry& entry) {
     const DeviceRecord& record = entry.m_record;
     return {entry.m_strAddress,
             FormatMac(record.mac()),
-            Windows1252ToEscapedUtf8(record.description()),
-            Windows1252ToEscapedUtf8(record.location()),
+            TextCodePage().ToEscapedUtf8(record.description()),
+            TextCodePage().ToEscapedUtf8(record.location()),
             FormatIpv4(record.ip_address()),
             (record.flags() & FLAG_DHCP) != 0 ? "on" : "off"};
 }
@@ -83,8 +84,8 @@ Row DeviceRow(const DeviceEntry& entry) {
 Row IncompatibleRow(const LegacyDevice& device) {
     return {device.m_strAddress,
             FormatMac(device.m_mac),
-            Windows1252ToEscapedUtf8(device.m_strDescription),
-            Windows1252ToEscapedUtf8(device.m_strLocation),
+            TextCodePage().ToEscapedUtf8(device.m_strDescription),
+            TextCodePage().ToEscapedUtf8(device.m_strLocation),
             "incompatible",
             "-"};
 }

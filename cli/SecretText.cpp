@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "protocol/SecretWipe.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -28,8 +28,8 @@ void SecretText::DropLast() {
     }
 }
 
-bool SecretText::ConvertToWindows1252() {
-    const auto length = Utf8ToWindows1252InPlace(std::span<char>(m_bytes.data(), m_size));
+bool SecretText::ConvertToCodePage() {
+    const auto length = TextCodePage().FromUtf8InPlace(std::span<char>(m_bytes.data(), m_size));
     if (!length) {
         Wipe();
         return false;

@@ -30,10 +30,10 @@ class SecretText {
     bool Empty() const { return m_size == 0; }
     std::string_view View() const { return {m_bytes.data(), m_size}; }
 
-    // Converts the UTF-8 it holds into Windows-1252 in place, as a field takes
-    // it; false when some character has no Windows-1252 byte (it then holds
+    // Converts the UTF-8 it holds into the code page in place, as a field takes
+    // it; false when some character has no byte in the code page (it then holds
     // nothing).
-    bool ConvertToWindows1252();
+    bool ConvertToCodePage();
 
     // The one copy the exchange needs, in `target`: given storage of its own
     // on the heap first, so that moving the entry that holds it moves that

@@ -1,8 +1,7 @@
 #include "cli/TerminalText.h"
 
-#include <algorithm>
-
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
+#include "protocol/Utf8.h"
 
 namespace fernwick {
 
@@ -11,7 +10,7 @@ std::string TerminalText(std::string_view windows1252) {
     text.reserve(windows1252.size());
     for (std::size_t start = 0; start <= windows1252.size();) {
         const std::size_t lineEnd = windows1252.find("\r\n", start);
-        text += Windows1252ToEscapedUtf8(windows1252.substr(start, lineEnd - start));
+        text += TextCodePage().ToEscapedUtf8(windows1252.substr(start, lineEnd - start));
         if (lineEnd == std::string_view::npos) {
             break;
         }
@@ -21,10 +20,16 @@ std::string TerminalText(std::string_view windows1252) {
     return text;
 }
 
+// One column for each character, none for a combining mark or a joiner.
 std::size_t TerminalColumns(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;  // not a continuation
-    }));
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto c = NextUtf8(utf8, pos);
+        if (!c || *c > 0xFFFF || !CodePage::IsZeroWidth(static_cast<char16_t>(*c))) {
+            ++width;
+        }
+    }
+    return width;
 }
 
 }  // namespace fernwick

@@ -6,7 +6,7 @@
 
 namespace fernwick {
 
-// A transcript made fit for a terminal. Its texts are Windows-1252 bytes, and
+// A transcript made fit for a terminal. Its texts are bytes of the code page, and
 // some of them come from the devices: outside input. The result is UTF-8; each
 // CR LF becomes "\n"; every other control character (C0, DEL and C1, judged
 // after the conversion) is written as "\x" and two lower-case hexadecimal

@@ -4,7 +4,7 @@
 
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -71,9 +71,9 @@ class RowCheck {
             }
             m_device.address = cell;
         } else if (column == PlanColumn::Description) {
-            m_device.description = Utf8ToWindows1252(cell);
+            m_device.description = TextCodePage().FromUtf8(cell);
             if (!m_device.description) {
-                Refuse(column, std::string(CELL_NOT_WINDOWS_1252_MESSAGE));
+                Refuse(column, OutsideCodePageMessage());
             }
         }
     }

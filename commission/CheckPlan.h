@@ -17,7 +17,7 @@ struct PlannedDevice {
     std::vector<PlanSetting> settings;  // the cells given, in column order
     // The device's own, reported where it differs, never sent.
     std::optional<std::string> address;      // dotted
-    std::optional<std::string> description;  // Windows-1252
+    std::optional<std::string> description;  // in the code page
     bool ip_address_shared = false;          // restore files: see SharedAddresses
 
     friend bool operator==(const PlannedDevice&, const PlannedDevice&) = default;
@@ -31,7 +31,7 @@ struct PlanCheck {
 // Every cell of every row by the rules of its column: a setting by its
 // field's (ReadSetting), with the dialog's own messages; the MAC, required,
 // as ParseMac reads it, and given once in the plan; the address dotted; the
-// description in Windows-1252; ip_address_shared true or false. Every
+// description in the code page; ip_address_shared true or false. Every
 // problem is listed, in the order of the rows and of their columns.
 PlanCheck CheckPlan(const PlanReading& reading);
 

@@ -6,7 +6,7 @@
 #include "commission/PlanColumns.h"
 #include "commission/SharedAddresses.h"
 #include "commission/SpreadsheetText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::string> Cells(const DeviceEntry& entry) {
     std::vector<std::string> cells;
     for (const PlanColumn column : DeviceColumns()) {
         std::string value = ColumnValue(entry, column);
-        cells.push_back(IsTextColumn(column) ? ToSpreadsheetCell(Windows1252ToUtf8(value))
+        cells.push_back(IsTextColumn(column) ? ToSpreadsheetCell(TextCodePage().ToUtf8(value))
                                              : std::move(value));
     }
     return cells;

@@ -6,7 +6,7 @@
 
 // Device lists in CSV, UTF-8 and without a byte order mark: the header of
 // DeviceColumns, then one record per device in list order; every record ends
-// with CR LF (Csv.h). The device's texts are converted from Windows-1252 to
+// with CR LF (Csv.h). The device's texts are converted from the code page to
 // UTF-8 and written in their spreadsheet form (SpreadsheetText.h), so no
 // text becomes a formula and ReadPlan gives every text back byte for byte;
 // the other cells (MAC, addresses, true/false, ports) never need it.

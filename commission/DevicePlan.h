@@ -12,7 +12,7 @@
 // device, the record it would be sent and what that changes.
 namespace fernwick {
 
-// One field that the plan changes, in Windows-1252 as the record holds it
+// One field that the plan changes, in the code page as the record holds it
 // and as ColumnValue writes it; a device's text is shown through
 // EscapeControls, as every text from the network. `sent` is false for the
 // device's own address and description, which are reported and never sent.
@@ -47,7 +47,7 @@ struct PlanOnSegment {
 
 // Matches every planned device with the device of its MAC in `found`, and
 // enters its settings into the configuration dialog opened on that device's
-// record, with `userName` (Windows-1252, checked by its own option) in the
+// record, with `userName` (in the code page, checked by its own option) in the
 // user name field, as a user pressing OK would. Problems: a MAC that did not
 // answer; one that `incompatible` lists (older devices, which cannot be
 // configured); a text of the device's own that the dialog refuses where the

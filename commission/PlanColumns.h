@@ -55,10 +55,10 @@ std::optional<ConfigField> SettingField(PlanColumn column);
 std::optional<PlanColumn> ColumnOfField(ConfigField field);
 
 // Whether the column holds one of the device's texts, which the files give
-// in UTF-8 and the record holds in Windows-1252.
+// in UTF-8 and the record holds in the code page.
 bool IsTextColumn(PlanColumn column);
 
-// What the column says of `entry`, in Windows-1252 as the record holds its
+// What the column says of `entry`, in the code page as the record holds its
 // texts: the MAC as "00:1A:2B:3C:4D:5E", addresses dotted, "true" or
 // "false", ports in decimal. One of DeviceColumns only.
 std::string ColumnValue(const DeviceEntry& entry, PlanColumn column);

@@ -4,7 +4,7 @@
 
 #include "dialogs/ConfigBinding.h"
 #include "protocol/Ipv4Text.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -18,7 +18,7 @@ const typename Bindings::value_type* Binding(const Bindings& bindings, ConfigFie
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
     return std::equal(text.begin(), text.end(), lower.begin(), lower.end(), [](char a, char b) {
-        return static_cast<char>(Windows1252Lower(static_cast<std::uint8_t>(a))) == b;
+        return static_cast<char>(TextCodePage().Lower(static_cast<std::uint8_t>(a))) == b;
     });
 }
 
@@ -49,9 +49,9 @@ std::variant<PlanSetting, std::string> ReadSetting(ConfigField field, std::strin
         }
         setting.value = *ticked;
     } else {
-        std::optional<std::string> bytes = Utf8ToWindows1252(cell);
+        std::optional<std::string> bytes = TextCodePage().FromUtf8(cell);
         if (!bytes) {
-            return std::string(CELL_NOT_WINDOWS_1252_MESSAGE);
+            return OutsideCodePageMessage();
         }
         if (bytes->find('\0') != std::string::npos) {
             return std::string(CELL_NUL_IN_TEXT_MESSAGE);

@@ -11,7 +11,7 @@
 // One cell of a plan as it goes into the configuration dialog's field.
 namespace fernwick {
 
-// What is typed into the field: Windows-1252 for a text or port field, the
+// What is typed into the field: the code page for a text or port field, the
 // 32-bit value for an address control, the state of a check box.
 struct PlanSetting {
     ConfigField field;
@@ -21,13 +21,12 @@ struct PlanSetting {
 };
 
 // Messages for cells that cannot be typed into their field at all, which
-// the dialog's own controls never let happen. The first and the third say
-// what the options of `fernwick configure` say for the same faults.
+// the dialog's own controls never let happen. The first says what the
+// options of `fernwick configure` say for the same fault, and so does a
+// character outside the code page, refused with OutsideCodePageMessage.
 inline constexpr std::string_view CELL_NOT_AN_ADDRESS_MESSAGE =
     "Please enter an address of four numbers from 0 to 255 joined by dots.";
 inline constexpr std::string_view CELL_NOT_TRUE_OR_FALSE_MESSAGE = "Please enter true or false.";
-inline constexpr std::string_view CELL_NOT_WINDOWS_1252_MESSAGE =
-    "Please enter only characters of the Windows-1252 code page.";
 // A record's text ends at its first NUL: a text holding one would not be
 // the text the device keeps.
 inline constexpr std::string_view CELL_NUL_IN_TEXT_MESSAGE =

@@ -3,14 +3,14 @@
 # `fernwick COMMAND --help`: a new option is a word in its command's list,
 # and in _fernwick_valued when it takes a value.
 
-_fernwick_common="--interface --all-interfaces --quiet --help"
+_fernwick_common="--interface --all-interfaces --quiet --code-page --help"
 _fernwick_search="--format --json $_fernwick_common"
 _fernwick_configure="--location --dhcp --ip --mask --gateway --dns --http-port
     --modbus-port --netbios --netbios-name --domain-name --user
     --password-stdin --password-file --json $_fernwick_common"
 _fernwick_valued="--format --interface --location --dhcp --ip --mask --gateway
     --dns --http-port --modbus-port --netbios --netbios-name --domain-name
-    --user --password-file"
+    --user --password-file --code-page"
 # given:ruled-out, an option and the one it rules out.
 _fernwick_excludes="--json:--format --format:--json
     --interface:--all-interfaces --all-interfaces:--interface
@@ -40,6 +40,10 @@ _fernwick()
     case $prev in
         --format)
             COMPREPLY=($(compgen -W "transcript table json" -- "$cur"))
+            return
+            ;;
+        --code-page)
+            COMPREPLY=($(compgen -W "874 1250 1251 1252 1253 1254 1255 1256 1257 1258" -- "$cur"))
             return
             ;;
         --dhcp | --netbios)

@@ -4,7 +4,7 @@
 
 #include "dialogs/UnsignedText.h"
 #include "protocol/RecordLayout.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -72,7 +72,7 @@ bool IsUpperCase(ConfigField field) {
 std::string AsEntered(ConfigField field, std::string text) {
     if (IsUpperCase(field)) {
         std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-            return static_cast<char>(Windows1252Upper(static_cast<std::uint8_t>(c)));
+            return static_cast<char>(TextCodePage().Upper(static_cast<std::uint8_t>(c)));
         });
     }
     return text;

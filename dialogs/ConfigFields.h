@@ -32,7 +32,7 @@ enum class ConfigField {
 // The control's resource identifier name, such as "IDC_NETBIOS_NAME".
 std::string_view ControlName(ConfigField field);
 
-// The most characters (Windows-1252 bytes) the field takes: typing stops
+// The most characters (bytes of the code page) the field takes: typing stops
 // there, and a longer text is refused on OK. Text put in by the program is not
 // cut to it. The two port fields take what the toolkit reads of a number
 // field (NUMBER_TEXT_LENGTH); their width stops typing long before. Nothing
@@ -42,9 +42,9 @@ std::optional<std::size_t> TypingLimit(ConfigField field);
 // Whether the field is an upper-case edit: the NetBios and the domain name.
 bool IsUpperCase(ConfigField field);
 
-// `text` (Windows-1252) as the field holds it once it has entered, whether
+// `text` (in the code page) as the field holds it once it has entered, whether
 // typed or put in by the program: in an upper-case field every letter becomes
-// the capital Windows-1252 pairs it with (not ß or µ, which have none); any
+// the capital the code page pairs it with (in Windows-1252 not ß or µ, which have none); any
 // other field keeps it as it is.
 std::string AsEntered(ConfigField field, std::string text);
 

@@ -22,7 +22,7 @@
 //   }
 //
 // Cancelling needs none of these: nothing is read, checked or written.
-// All texts are Windows-1252 bytes: a limit counts these bytes, which are what
+// All texts are bytes of the code page: a limit counts these bytes, which are what
 // goes into the record.
 namespace fernwick {
 

@@ -11,7 +11,7 @@ namespace fernwick {
 
 // "00:1A:2B:3C:4D:5E - <location> - <description>": the entry's six MAC bytes
 // in record order, then its location and description texts as the record
-// holds them (Windows-1252 bytes, read up to the first NUL or the field's end).
+// holds them (bytes of the code page, read up to the first NUL or the field's end).
 std::string SelectionLabel(const DeviceEntry& entry);
 
 // One label per entry, in list order: label i describes entry i.

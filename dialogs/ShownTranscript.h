@@ -12,8 +12,8 @@ namespace fernwick {
 
 class ShownTranscript {
   public:
-    // The change that makes the control show `transcript` (Windows-1252
-    // bytes, CR LF line ends), which it holds from then on: the bytes to
+    // The change that makes the control show `transcript` (bytes of the
+    // code page, CR LF line ends), which it holds from then on: the bytes to
     // append to its text, empty when nothing changed; or nothing when the
     // whole text is to be replaced. A transcript is appended to only when it
     // begins with the one shown last and the control has not been changed

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
 
 // Case-insensitive, as a sorted list box compares.
 std::uint8_t FoldCase(char c) {
-    return Windows1252Lower(static_cast<std::uint8_t>(c));
+    return TextCodePage().Lower(static_cast<std::uint8_t>(c));
 }
 
 bool SortsBefore(std::string_view a, std::string_view b) {

@@ -25,7 +25,7 @@ class SortedChoiceList {
     // Inserts `text` at its sorted position and returns that position; the
     // items at and behind it move one position back. Ascending alphabetical
     // order, as a sorted Windows combo box keeps it: letters compare without
-    // regard to case (Windows-1252 capitals as their small letters), other
+    // regard to case (the code page's capitals as their small letters), other
     // bytes by value; a text equal to items already listed goes behind them.
     int Add(std::string text, std::size_t value);
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dialogs/SortedChoiceList.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -27,8 +27,8 @@ std::string_view Trimmed(std::string_view text) {
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return Windows1252Lower(static_cast<std::uint8_t>(x)) ==
-               Windows1252Lower(static_cast<std::uint8_t>(y));
+        return TextCodePage().Lower(static_cast<std::uint8_t>(x)) ==
+               TextCodePage().Lower(static_cast<std::uint8_t>(y));
     });
 }
 

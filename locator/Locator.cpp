@@ -17,7 +17,7 @@
 #include "protocol/MacText.h"
 #include "protocol/SearchRequest.h"
 #include "protocol/SecretWipe.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -354,10 +354,10 @@ void Locator::AppendReplyBlock(const std::string& address, const std::string& de
     // line and pass for a line of the transcript.
     m_strOutput += address;
     m_strOutput += texts::REPLY_SEPARATOR;
-    m_strOutput += EscapeControls(description);
+    m_strOutput += TextCodePage().EscapeControls(description);
     m_strOutput += texts::LINE_END;
     m_strOutput += texts::LOCATION_LABEL;
-    m_strOutput += EscapeControls(location);
+    m_strOutput += TextCodePage().EscapeControls(location);
     m_strOutput += texts::LINE_END;
     m_strOutput += texts::MAC_LABEL;
     m_strOutput += FormatMac(mac);

@@ -19,7 +19,7 @@ class LocatorWindow {
     virtual void SetSearchCaption(std::string_view caption) = 0;  // "Search" or "Stop"
     virtual void EnableSearch(bool enable) = 0;
     virtual void EnableConfigure(bool enable) = 0;
-    // Replaces the whole shown transcript. Its texts are Windows-1252 bytes
+    // Replaces the whole shown transcript. Its texts are bytes of the code page
     // from the devices, with CR LF line ends.
     virtual void ShowTranscript(const std::string& transcript) = 0;
     virtual void SetProgress(int position) = 0;  // 0 to 100
@@ -34,7 +34,7 @@ class LocatorWindow {
     // nothing when the user cancelled.
     virtual std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) = 0;
     // Why Configure goes no further with the chosen device, as the toolkit's
-    // message box of a refused input shows it; `text` is Windows-1252.
+    // message box of a refused input shows it; `text` is in the code page.
     virtual void ShowRefusal(const std::string& text) = 0;
 };
 

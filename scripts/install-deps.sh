@@ -31,7 +31,9 @@ packages=(
   dbus at-spi2-core python3-pyatspi
 )
 if [ "$windows" = 1 ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest osslsigncode openssl)
+  # locales: the source of the Russian locale that a Windows test makes for
+  # Wine, which takes its ANSI code page from it.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest osslsigncode openssl locales)
 fi
 
 missing=()

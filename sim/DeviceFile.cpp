@@ -9,7 +9,7 @@
 
 #include "protocol/Ipv4Text.h"
 #include "protocol/MacText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick::sim {
 namespace {
@@ -46,9 +46,9 @@ bool Switch(const json& value) {
 
 // A text for a field of the record: it must leave room for the NUL.
 std::string WireText(const json& value, std::size_t maxLength) {
-    auto text = Utf8ToWindows1252(String(value));
+    auto text = TextCodePage().FromUtf8(String(value));
     if (!text) {
-        Fail("holds a character that Windows-1252 does not have");
+        Fail("holds a character that " + TextCodePage().Name() + " does not have");
     }
     if (text->size() > maxLength) {
         Fail("is longer than " + std::to_string(maxLength) + " characters");
@@ -251,8 +251,8 @@ std::string DeviceStateJson(const std::vector<DeviceSettings>& devices) {
         json entry = {
             {"kind", device.kind == DeviceKind::LEGACY ? "legacy" : "normal"},
             {"mac", FormatMac(device.mac)},
-            {"description", Windows1252ToUtf8(device.description)},
-            {"location", Windows1252ToUtf8(device.location)},
+            {"description", TextCodePage().ToUtf8(device.description)},
+            {"location", TextCodePage().ToUtf8(device.location)},
             {"ip_address", FormatIpv4(device.ip_address)},
             {"subnet_mask", FormatIpv4(device.subnet_mask)},
             {"gateway", FormatIpv4(device.gateway)},
@@ -262,9 +262,9 @@ std::string DeviceStateJson(const std::vector<DeviceSettings>& devices) {
             {"dhcp", (device.flags & FLAG_DHCP) != 0},
             {"netbios", (device.flags & FLAG_NETBIOS) != 0},
             {"extra_flags", device.flags & ~NAMED_FLAGS & 0xFFFF},
-            {"netbios_name", Windows1252ToUtf8(device.netbios_name)},
-            {"domain_name", Windows1252ToUtf8(device.domain_name)},
-            {"user_name", Windows1252ToUtf8(device.user_name)},
+            {"netbios_name", TextCodePage().ToUtf8(device.netbios_name)},
+            {"domain_name", TextCodePage().ToUtf8(device.domain_name)},
+            {"user_name", TextCodePage().ToUtf8(device.user_name)},
             {"reply", device.route == ReplyRoute::BROADCAST ? "broadcast" : "unicast"},
         };
         if (device.source_address) {

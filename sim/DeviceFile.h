@@ -8,7 +8,7 @@
 #include "sim/Faults.h"
 
 // The JSON form of the simulated devices (the format is described in
-// sim/README.md). Texts in JSON are UTF-8; on the wire they are Windows-1252.
+// sim/README.md). Texts in JSON are UTF-8; on the wire they are in the code page.
 namespace fernwick::sim {
 
 struct Simulation {

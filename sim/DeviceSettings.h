@@ -17,7 +17,7 @@ enum class DeviceKind { NORMAL, LEGACY };
 
 // Everything a simulated device is and does. The network parameters are the
 // device's current ones: an accepted configuration changes them. Texts are
-// single-byte Windows-1252 characters, as on the wire; IPv4 addresses are
+// single-byte characters of the code page, as on the wire; IPv4 addresses are
 // numbers with the first octet most significant, as in the record.
 struct DeviceSettings {
     DeviceKind kind = DeviceKind::NORMAL;

@@ -1,6 +1,6 @@
 #include "sim/LogText.h"
 
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick::sim {
 
@@ -15,7 +15,7 @@ std::string LogText(std::string_view wireText) {
             doubled += c;
         }
     }
-    return Windows1252ToEscapedUtf8(doubled);
+    return TextCodePage().ToEscapedUtf8(doubled);
 }
 
 }  // namespace fernwick::sim

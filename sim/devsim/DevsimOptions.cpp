@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "protocol/TextCodePage.h"
+
 namespace fernwick::sim {
 namespace {
 
@@ -31,6 +33,7 @@ void AddFault(Faults& faults, const std::string& text) {
 std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
     DevsimOptions options;
     std::vector<std::string> faultTexts;
+    std::string codePage;
     bool broadcastReplies = false;
 
     CLI::App app{
@@ -80,6 +83,14 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
     app.add_option("--pace-us", options.paceMicroseconds,
                    "least time between two datagrams sent, in microseconds")
         ->capture_default_str();
+    app.add_option("--code-page", codePage,
+                   "code page in which the texts and passwords of the device file go on the "
+                   "wire: 874 or 1250 to 1258; by default 1252")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ParseCodePage(text) ? std::string() : std::string(CODE_PAGES_TAKEN);
+            },
+            "N"));
 
     try {
         app.parse(argc, argv);
@@ -94,6 +105,9 @@ std::variant<DevsimOptions, int> ParseOptions(int argc, char** argv) {
     }
     if (*seedOption) {
         options.seed = seed;
+    }
+    if (!codePage.empty()) {
+        options.codePage = *ParseCodePage(codePage);
     }
     if (broadcastReplies) {
         options.generic.route = ReplyRoute::BROADCAST;

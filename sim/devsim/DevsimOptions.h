@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "protocol/CodePage.h"
 #include "sim/DeviceFile.h"
 #include "sim/Faults.h"
 #include "sim/GenericDevices.h"
@@ -20,6 +21,7 @@ struct DevsimOptions {
     std::string stateFile;
     std::string captureFile;
     unsigned paceMicroseconds = 50;
+    CodePage codePage = CodePage::Western();  // of the texts on the wire
 };
 
 // The options, or the exit code after --help or a usage error (the message

@@ -4,6 +4,7 @@
 #include "devsim/DevsimOptions.h"
 #include "devsim/NetworkInterfaces.h"
 #include "devsim/ServeLoop.h"
+#include "protocol/TextCodePage.h"
 #include "sim/DeviceSimulator.h"
 #include "sim/NonceSource.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     const DevsimOptions& options = std::get<DevsimOptions>(parsed);
+    UseTextCodePage(options.codePage);  // before the device file is read
     try {
         // Before anything is bound or sent: never on a network with real locators.
         if (const auto refusal = RefusalToRun(NetworkInterfaces())) {

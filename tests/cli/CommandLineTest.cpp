@@ -28,6 +28,7 @@ Parsed Parse(std::vector<std::string> args) {
 }
 
 constexpr MacAddress MAC{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+const CodePage CYRILLIC = *CodePage::Find(1251);
 
 // A help text with its lines run together, so that a phrase is found
 // wherever the wrapping broke it: every run of spaces and line ends is one
@@ -62,6 +63,8 @@ TEST(CommandLine, SearchTakesTheFormatTheInterfacesAndQuiet) {
         {{"--interface", "eth1", "--interface=wlan0", "--quiet"},
          {OutputFormat::Transcript, {{"eth1", "wlan0"}, false}, true}},
         {{"--all-interfaces"}, {OutputFormat::Transcript, {{}, true}, false}},
+        {{"--code-page", "1251"}, {OutputFormat::Transcript, {}, false, CYRILLIC}},
+        {{"--code-page=874"}, {OutputFormat::Transcript, {}, false, *CodePage::Find(874)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -70,11 +73,13 @@ TEST(CommandLine, SearchTakesTheFormatTheInterfacesAndQuiet) {
 }
 
 TEST(CommandLine, ConfigureTakesJsonTheInterfacesAndQuiet) {
-    const auto configure = std::get<ConfigureCommand>(
-        Parse({"configure", "--interface", "eth1", "00:1A:2B:3C:4D:5E", "--json", "--quiet"})
-            .command);
+    const auto configure =
+        std::get<ConfigureCommand>(Parse({"configure", "--interface", "eth1", "00:1A:2B:3C:4D:5E",
+                                          "--json", "--quiet", "--code-page", "1251"})
+                                       .command);
     EXPECT_EQ(configure.mac, MAC);
-    EXPECT_EQ(configure.report, (ReportOptions{OutputFormat::Json, {{"eth1"}, false}, true}));
+    EXPECT_EQ(configure.report,
+              (ReportOptions{OutputFormat::Json, {{"eth1"}, false}, true, CYRILLIC}));
 }
 
 TEST(CommandLine, ConfigureTakesTheFieldOptionsInTheOrderOfTheScreen) {
@@ -111,9 +116,11 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
     const std::string CONFIGURE_OPTIONS =
         "--help, --location, --dhcp, --ip, --mask, --gateway, --dns, --http-port, "
         "--modbus-port, --netbios, --netbios-name, --domain-name, --user, --password-stdin, "
-        "--password-file, --json, --interface, --all-interfaces, --quiet";
+        "--password-file, --json, --interface, --all-interfaces, --quiet, --code-page";
     const std::string SEARCH_OPTIONS =
-        "--help, --format, --json, --interface, --all-interfaces, --quiet";
+        "--help, --format, --json, --interface, --all-interfaces, --quiet, --code-page";
+    const std::string CODE_PAGES =
+        "--code-page takes 874 or 1250 to 1258, the single-byte Windows code pages.";
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -138,6 +145,11 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
         {{"search", "--json", "--json"},
          "--json is given twice: give each option once." + SEE_SEARCH},
         {{"search", "--interface"}, "--interface needs a value: NAME." + SEE_SEARCH},
+        {{"search", "--code-page", "932"}, CODE_PAGES + SEE_SEARCH},    // multi-byte
+        {{"search", "--code-page", "65001"}, CODE_PAGES + SEE_SEARCH},  // UTF-8
+        {{"search", "--code-page=cp1251"}, CODE_PAGES + SEE_SEARCH},
+        {{"configure", "00:1A:2B:3C:4D:5E", "--code-page", "1259"}, CODE_PAGES + SEE_CONFIGURE},
+        {{"search", "--code-page"}, "--code-page needs a value: N." + SEE_SEARCH},
         {{"search", "--interface", "--quiet"}, "--interface needs a value: NAME." + SEE_SEARCH},
         {{"search", "--interface="}, "--interface needs a value: NAME." + SEE_SEARCH},
         {{"search", "--all-interfaces", "--interface", "eth1"},
@@ -281,7 +293,8 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
           "5 the device never ended the negotiation; 6 "}) {
         EXPECT_NE(configure.find(text), std::string::npos) << text;
     }
-    for (const char* option : {"--json", "--interface NAME", "--all-interfaces", "--quiet"}) {
+    for (const char* option : {"--json", "--interface NAME", "--all-interfaces", "--quiet",
+                               "--code-page N", "874 or 1250 to 1258", "Windows-1252"}) {
         EXPECT_NE(configure.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.out.find("  MAC REQUIRED "), std::string::npos) << help.out;
@@ -296,7 +309,7 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     EXPECT_NE(Flowed(search.out).find(ADDRESSES), std::string::npos);
     for (const char* option :
          {"--format transcript|table|json", "--json", "--interface NAME", "--all-interfaces",
-          "--quiet",
+          "--quiet", "--code-page N",
           "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 "}) {
         EXPECT_NE(Flowed(search.out).find(option), std::string::npos) << option;
     }

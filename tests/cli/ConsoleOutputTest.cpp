@@ -4,7 +4,7 @@
 
 #include "cli/ConsoleTranscript.h"
 #include "cli/TerminalText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -39,11 +39,14 @@ TEST(TerminalText, ConvertsToUtf8AndEscapesEveryControlButTheLineEnds) {
 // device's backslash passes as it is, neither doubled nor taken for an escape.
 TEST(TerminalText, ShowsEscapedDeviceTextsAsItShowedTheRawOnes) {
     for (const std::string text :
-         {"red\x1B[31m", "tab\there", "c1\x81\x9D", "a\rb", "a\nb", "\n\r", "back\\x0d", "S\xFC" "d"}) {
-        EXPECT_EQ(TerminalText(EscapeControls(text)), TerminalText(text)) << text;
+         {"red\x1B[31m", "tab\there", "c1\x81\x9D", "a\rb", "a\nb", "\n\r", "back\\x0d",
+          "S\xFC"
+          "d"}) {
+        EXPECT_EQ(TerminalText(TextCodePage().EscapeControls(text)), TerminalText(text)) << text;
     }
-    EXPECT_EQ(TerminalText(EscapeControls("x\r\nSearch completed, 9 devices found.")),
-              "x\\x0d\\x0aSearch completed, 9 devices found.");
+    EXPECT_EQ(
+        TerminalText(TextCodePage().EscapeControls("x\r\nSearch completed, 9 devices found.")),
+        "x\\x0d\\x0aSearch completed, 9 devices found.");
 }
 
 class ConsoleTranscriptTest : public testing::Test {

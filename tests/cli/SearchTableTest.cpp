@@ -4,6 +4,7 @@
 
 #include "ScriptedDevices.h"
 #include "cli/Commands.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick::test {
 namespace {
@@ -42,6 +43,23 @@ TEST_F(SearchTableTest, OneAlignedLinePerDeviceTheIncompatibleOnesMarkedAndNothi
         "10.77.1.3   00:1A:2B:00:00:07  Fernwick 100 serial server  Yard\\x1b[2J   incompatible  -\n");
     // clang-format on
     EXPECT_EQ(err.str(), "");
+}
+
+// A Thai vowel or tone mark sits on the letter before it and takes no column:
+// "กิ่ง" is four characters in two columns.
+TEST_F(SearchTableTest, CombiningMarksTakeNoColumn) {
+    UseTextCodePage(*CodePage::Find(874));
+    devices.Add(FoundRecord(1), "10.77.1.1");
+    devices.Add(FoundRecord(2, "Hall \xA1\xD4\xE8\xA7\xA1\xD4\xE8\xA7\xA1\xD4\xE8\xA7"),
+                "10.77.1.12");
+    EXPECT_EQ(Search(), EXIT_OK);
+    UseTextCodePage(CodePage::Western());
+    // clang-format off
+    EXPECT_EQ(out.str(),
+        "ADDRESS     MAC                DESCRIPTION           LOCATION     IP ADDRESS  DHCP\n"
+        "10.77.1.1   00:1A:2B:00:00:01  Fernwick 198 gateway  Hall A       10.77.1.1   on\n"
+        "10.77.1.12  00:1A:2B:00:00:02  Fernwick 198 gateway  Hall กิ่งกิ่งกิ่ง  10.77.1.1   on\n");
+    // clang-format on
 }
 
 TEST_F(SearchTableTest, WithNothingFoundOnlyTheHeadingAndTheExitStatusSayIt) {

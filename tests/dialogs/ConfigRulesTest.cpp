@@ -6,6 +6,7 @@
 
 #include "dialogs/ConfigRules.h"
 #include "protocol/Ipv4Text.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -273,6 +274,27 @@ TEST(AsEntered, UpperCasesOnlyInTheUpperCaseFields) {
         EXPECT_EQ(IsUpperCase(field), upper) << ControlName(field);
         EXPECT_EQ(AsEntered(field, "ab\xE9"), upper ? "AB\xC9" : "ab\xE9") << ControlName(field);
     }
+}
+
+// The capitals are those of the code page in use: the same bytes are other
+// letters in another.
+TEST(AsEntered, UpperCasesByTheCodePageInUse) {
+    const struct {
+        unsigned codePage;
+        std::string typed;
+        std::string entered;
+    } cases[] = {
+        {1251, "\xF8\xEB\xFE\xE7-\xB8", "\xD8\xCB\xDE\xC7-\xA8"},  // шлюз-ё
+        {1252, "\xF8\xEB\xFE\xE7-\xB8", "\xD8\xCB\xDE\xC7-\xB8"},  // øëþç-¸
+        {1250, "\xB3\xF3\x64\x9F", "\xA3\xD3\x44\x8F"},            // łódź
+        {1253, "\xF3\xF2", "\xD3\xD3"},                            // σς
+    };
+    for (const auto& c : cases) {
+        UseTextCodePage(*CodePage::Find(c.codePage));
+        EXPECT_EQ(AsEntered(ConfigField::NetBiosName, c.typed), c.entered) << c.codePage;
+        EXPECT_EQ(AsEntered(ConfigField::Location, c.typed), c.typed) << c.codePage;
+    }
+    UseTextCodePage(CodePage::Western());
 }
 
 // A text the device filled to its field's whole width has no NUL: it opens

@@ -64,11 +64,11 @@ require_sandbox() {  # routed | no-route | segment
   exit 77
 }
 
-# Starts the simulator on the scenario's devices (tests/e2e/devices.json)
-# with any further options, and waits until its port is bound. It dies with
-# this script, even when the script is killed.
+# Starts the simulator on the scenario's devices (DEVICE_FILE, by default
+# tests/e2e/devices.json) with any further options, and waits until its port
+# is bound. It dies with this script, even when the script is killed.
 start_devsim() {
-  setpriv --pdeathsig KILL -- "$DEVSIM" --config "$E2E/devices.json" \
+  setpriv --pdeathsig KILL -- "$DEVSIM" --config "${DEVICE_FILE:-$E2E/devices.json}" \
     --ready-file "$WORK/ready" "$@" >/dev/null 2>"$WORK/devsim.log" &
   SIM_PID=$!
   local ticks=0

@@ -22,7 +22,7 @@ expect_error command 'Unknown command "serach": the commands are search and conf
 
 run option search --timeout 2 </dev/null
 expect_status option 2
-expect_error option "Unknown option --timeout for search, which takes --help, --format, --json, --interface, --all-interfaces, --quiet. See fernwick search --help."
+expect_error option "Unknown option --timeout for search, which takes --help, --format, --json, --interface, --all-interfaces, --quiet, --code-page. See fernwick search --help."
 
 run format search --format xml </dev/null
 expect_status format 2

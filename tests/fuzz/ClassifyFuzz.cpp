@@ -15,8 +15,8 @@
 #include "protocol/Classify.h"
 #include "protocol/LegacyAnnouncement.h"
 #include "protocol/MacText.h"
+#include "protocol/TextCodePage.h"
 #include "protocol/TextField.h"
-#include "protocol/Windows1252.h"
 
 namespace fernwick::fuzz {
 namespace {
@@ -41,8 +41,8 @@ DatagramKind ExpectedRecordKind(const DeviceRecord& record) {
 void CheckText(const std::string& text, Field field) {
     Require(text.size() <= field.width, "a text stays within its field");
     Require(text.find('\0') == std::string::npos, "a text ends before its NUL");
-    Require(Utf8ToWindows1252(Windows1252ToUtf8(text)) == text,
-            "Windows-1252 survives the trip through UTF-8");
+    Require(TextCodePage().FromUtf8(TextCodePage().ToUtf8(text)) == text,
+            "the code page survives the trip through UTF-8");
 }
 
 void CheckMac(const MacAddress& mac) {
@@ -148,12 +148,17 @@ void CheckArbitraryRead(Bytes datagram, Field field) {
         "ReadText copies the field's bytes");
 }
 
+// In every single-byte code page, the one in use among them.
 void CheckConversions(Bytes datagram) {
     const std::string raw(datagram.begin(), datagram.end());
-    Require(Utf8ToWindows1252(Windows1252ToUtf8(raw)) == raw,
-            "every Windows-1252 byte has a character");
-    if (const auto bytes = Utf8ToWindows1252(raw)) {
-        Require(Windows1252ToUtf8(*bytes) == raw, "accepted UTF-8 converts back unchanged");
+    for (const unsigned number :
+         {874U, 1250U, 1251U, 1252U, 1253U, 1254U, 1255U, 1256U, 1257U, 1258U}) {
+        const CodePage page = *CodePage::Find(number);
+        Require(page.FromUtf8(page.ToUtf8(raw)) == raw, "every byte has a character");
+        Require(page.FromUtf16(page.ToUtf16(raw)) == raw, "every byte is one UTF-16 unit");
+        if (const auto bytes = page.FromUtf8(raw)) {
+            Require(page.ToUtf8(*bytes) == raw, "accepted UTF-8 converts back unchanged");
+        }
     }
 }
 

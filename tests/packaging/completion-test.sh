@@ -45,8 +45,8 @@ check() {  # LINE EXPECTED
 }
 
 mac=00:1A:2B:3C:4D:5E
-search_options="--all-interfaces --format --help --interface --json --quiet"
-configure_options="--all-interfaces --dhcp --dns --domain-name --gateway --help
+search_options="--all-interfaces --code-page --format --help --interface --json --quiet"
+configure_options="--all-interfaces --code-page --dhcp --dns --domain-name --gateway --help
   --http-port --interface --ip --json --location --mask --modbus-port --netbios
   --netbios-name --password-file --password-stdin --quiet --user"
 configure_options=$(echo $configure_options)
@@ -76,6 +76,7 @@ check "fernwick configure $mac --all-interfaces --" "$(without "$configure_optio
 check "fernwick configure " ""
 check "fernwick configure $mac " "$configure_options"
 check "fernwick configure $mac --dhcp " "off on"
+check "fernwick search --code-page 125" "1250 1251 1252 1253 1254 1255 1256 1257 1258"
 check "fernwick configure $mac --netbios o" "off on"
 check "fernwick configure $mac --location " ""
 check "fernwick configure $mac --location search --" "$(without "$configure_options" --location)"

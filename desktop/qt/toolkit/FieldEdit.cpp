@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "desktop/qt/toolkit/Windows1252Text.h"
-#include "protocol/Windows1252.h"
+#include "desktop/qt/toolkit/CodePageText.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -23,9 +23,9 @@ bool IsAsciiDigit(QChar c) {
 // the devices' character set has ('ß' and 'µ' have none).
 void ConvertToUpperCase(QString& text) {
     for (QChar& c : text) {
-        if (const auto bytes = QStringToWindows1252(QStringView(&c, 1))) {
-            const auto upper = Windows1252Upper(static_cast<std::uint8_t>((*bytes)[0]));
-            c = QChar(static_cast<char16_t>(FromWindows1252(upper)));
+        if (const auto bytes = QStringToCodePage(QStringView(&c, 1))) {
+            const auto upper = TextCodePage().Upper(static_cast<std::uint8_t>((*bytes)[0]));
+            c = QChar(static_cast<char16_t>(TextCodePage().ToUnicode(upper)));
         }
     }
 }
@@ -98,7 +98,7 @@ QValidator::State FieldEdit::Check(QString& text, int& cursor) const {
     if (!isModified() || text == m_textBefore) {
         return QValidator::Acceptable;
     }
-    if (!QStringToWindows1252(text)) {
+    if (!QStringToCodePage(text)) {
         return QValidator::Invalid;
     }
     // What the user inserted lies between the parts common to the text before and after.

@@ -12,7 +12,7 @@ namespace fernwick {
 // the dialogs use. The rules stop what the user types or pastes; text that
 // the program sets is never cut or refused, and can always be shortened.
 // Whatever the user inserts is cut at the first character that would break a
-// limit. Characters without a Windows-1252 byte cannot be typed at all, since
+// limit. Characters without a byte of the code page cannot be typed at all, since
 // every field's text goes into the record as those bytes.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
@@ -28,7 +28,7 @@ class FieldEdit : public QLineEdit {
     // program-set text is kept as it is.
     void SetDigitsOnly(bool digitsOnly);
     // Every character entering the field, the program's text included, is
-    // converted to upper case where Windows-1252 has its capital.
+    // converted to upper case where the code page has its capital.
     void SetUpperCase(bool upperCase);
 
   protected:

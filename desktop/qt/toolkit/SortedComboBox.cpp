@@ -1,7 +1,7 @@
 #include "desktop/qt/toolkit/SortedComboBox.h"
 
+#include "desktop/qt/toolkit/CodePageText.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
-#include "desktop/qt/toolkit/Windows1252Text.h"
 
 namespace fernwick {
 
@@ -15,7 +15,7 @@ SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent) {
 
 int SortedComboBox::AddItem(const std::string& text, std::size_t value) {
     const int position = m_choices.Add(text, value);
-    insertItem(position, Windows1252ToQString(text));
+    insertItem(position, CodePageToQString(text));
     return position;
 }
 

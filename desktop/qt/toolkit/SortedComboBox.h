@@ -21,7 +21,7 @@ class SortedComboBox : public QComboBox {
   public:
     explicit SortedComboBox(QWidget* parent = nullptr);
 
-    // Inserts `text` (Windows-1252 bytes) at its sorted position with `value`
+    // Inserts `text` (bytes of the code page) at its sorted position with `value`
     // as its item value; returns that position.
     int AddItem(const std::string& text, std::size_t value);
 

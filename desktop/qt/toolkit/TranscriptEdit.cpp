@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 
+#include "desktop/qt/toolkit/CodePageText.h"
 #include "desktop/qt/toolkit/TranscriptScrollBar.h"
-#include "desktop/qt/toolkit/Windows1252Text.h"
 
 namespace fernwick {
 namespace {
@@ -47,11 +47,11 @@ void TranscriptEdit::ReplaceText(const QString& text) {
 void TranscriptEdit::ShowTranscript(std::string_view transcript) {
     const std::optional<std::string_view> added = m_shown.Change(transcript);
     if (!added) {
-        SetWholeText(Windows1252ToQString(transcript));
+        SetWholeText(CodePageToQString(transcript));
         return;
     }
     if (!added->empty()) {
-        AppendLines(WithLineFeeds(Windows1252ToQString(*added)));
+        AppendLines(WithLineFeeds(CodePageToQString(*added)));
     }
     ShowFirstLine();
 }

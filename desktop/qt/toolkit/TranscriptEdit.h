@@ -22,7 +22,7 @@ class TranscriptEdit : public QPlainTextEdit {
     // its first line with the caret at the start.
     void ReplaceText(const QString& text);
 
-    // Shows `transcript` (Windows-1252 bytes, CR LF line ends) exactly as
+    // Shows `transcript` (bytes of the code page, CR LF line ends) exactly as
     // ReplaceText would. When it extends the transcript shown last and the
     // user has not changed the text since (ShownTranscript), only the rest is
     // added, so that only the new lines are laid out, and repainted where

@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 
+#include "desktop/qt/toolkit/CodePageText.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
-#include "desktop/qt/toolkit/Windows1252Text.h"
 #include "desktop/templates/Templates.h"
 #include "dialogs/ConfigBinding.h"
 #include "protocol/SecretWipe.h"
@@ -54,7 +54,7 @@ void CConfigDlg::accept() {
     const std::optional<ValidationFailure> refused = ExchangeToMembers(read, m_members);
     WipeText(read.password);
     if (refused) {
-        ShowValidationMessage(*this, Windows1252ToQString(refused->message),
+        ShowValidationMessage(*this, CodePageToQString(refused->message),
                               ControlOf<FieldEdit>(refused->field));
         return;
     }
@@ -71,10 +71,10 @@ ConfigControls CConfigDlg::ReadControls() const {
         read.*check.value = ControlOf<QCheckBox>(check.field).isChecked();
     }
     for (const TextBinding& text : CONFIG_TEXTS) {
-        // A field takes no character without a Windows-1252 byte, so every
+        // A field takes no character without a byte of the code page, so every
         // text converts.
         read.*text.value =
-            QStringToWindows1252(ControlOf<FieldEdit>(text.field).text()).value_or(std::string());
+            QStringToCodePage(ControlOf<FieldEdit>(text.field).text()).value_or(std::string());
     }
     return read;
 }
@@ -87,7 +87,7 @@ void CConfigDlg::ShowControls(const ConfigControls& shown) {
         ControlOf<QCheckBox>(check.field).setChecked(shown.*check.value);
     }
     for (const TextBinding& text : CONFIG_TEXTS) {
-        ControlOf<FieldEdit>(text.field).setText(Windows1252ToQString(shown.*text.value));
+        ControlOf<FieldEdit>(text.field).setText(CodePageToQString(shown.*text.value));
     }
 }
 

@@ -8,10 +8,10 @@
 #include <QShortcut>
 #include <QSocketNotifier>
 
+#include "desktop/qt/toolkit/CodePageText.h"
 #include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
-#include "desktop/qt/toolkit/Windows1252Text.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/ProgramIcon.h"
@@ -126,7 +126,7 @@ void CLocatorDlg::ShowMenu(const QPoint& where) {
 }
 
 void CLocatorDlg::SetSearchCaption(std::string_view caption) {
-    m_btnSearch->setText(Windows1252ToQString(caption));
+    m_btnSearch->setText(CodePageToQString(caption));
 }
 
 void CLocatorDlg::EnableSearch(bool enable) {
@@ -175,7 +175,7 @@ std::optional<DeviceEntry> CLocatorDlg::EditEntry(const DeviceEntry& entry) {
 }
 
 void CLocatorDlg::ShowRefusal(const std::string& text) {
-    ShowMessage(*this, Windows1252ToQString(text));
+    ShowMessage(*this, CodePageToQString(text));
 }
 
 }  // namespace fernwick

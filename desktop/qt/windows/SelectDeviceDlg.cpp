@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "desktop/qt/toolkit/CodePageText.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
-#include "desktop/qt/toolkit/Windows1252Text.h"
 #include "desktop/templates/Templates.h"
 #include "dialogs/TypedChoice.h"
 
@@ -41,11 +41,11 @@ int CSelectDeviceDlg::ChosenPosition() const {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(m_cbDevices->count()));
     for (int position = 0; position < m_cbDevices->count(); ++position) {
-        // The items are Windows-1252 labels, so every one converts.
-        items.push_back(QStringToWindows1252(m_cbDevices->itemText(position)).value_or(""));
+        // The items are labels of the code page, so every one converts.
+        items.push_back(QStringToCodePage(m_cbDevices->itemText(position)).value_or(""));
     }
-    // The text field takes no character without a Windows-1252 byte.
-    return ChoiceOfTypedText(items, QStringToWindows1252(m_cbDevices->currentText()).value_or(""));
+    // The text field takes no character without a byte of the code page.
+    return ChoiceOfTypedText(items, QStringToCodePage(m_cbDevices->currentText()).value_or(""));
 }
 
 }  // namespace fernwick

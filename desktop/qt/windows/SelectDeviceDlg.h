@@ -23,7 +23,7 @@ class CSelectDeviceDlg : public ModalDialog {
     // OK: the caller's index of the label chosen; a valid index of m_labels
     // whenever DoModal gave ID_OK, nothing otherwise.
     std::optional<std::size_t> m_nSelected;
-    // Windows-1252 texts; label i describes entry i of the caller's list.
+    // texts of the code page; label i describes entry i of the caller's list.
     std::vector<std::string> m_labels;
 
     // OnOK. When the user typed into the text field so that no item is

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "desktop/win32/toolkit/WideText.h"
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 
@@ -16,14 +16,16 @@ std::string ReadText(HWND control) {
     bytes.reserve(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
         bytes += static_cast<char>(
-            ToWindows1252(static_cast<char16_t>(wide[static_cast<std::size_t>(i)])).value_or('?'));
+            TextCodePage()
+                .FromUnicode(static_cast<char16_t>(wide[static_cast<std::size_t>(i)]))
+                .value_or('?'));
     }
     SecureZeroMemory(wide.data(), wide.size() * sizeof(wchar_t));
     return bytes;
 }
 
 void ShowText(HWND control, std::string_view bytes) {
-    SetWindowTextW(control, Windows1252ToWide(bytes).c_str());
+    SetWindowTextW(control, CodePageToWide(bytes).c_str());
 }
 
 bool IsChecked(HWND checkBox) {

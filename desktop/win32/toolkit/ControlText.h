@@ -11,9 +11,9 @@
 // dialogs' rules hold it.
 namespace fernwick {
 
-// The control's text as Windows-1252 bytes. A multi-line edit gives its line
+// The control's text as bytes of the code page. A multi-line edit gives its line
 // breaks as CR LF. The fields take no character without a byte (see
-// Windows1252Field.h); one that came in all the same reads as "?". The
+// CodePageField.h); one that came in all the same reads as "?". The
 // control's text passes through no other buffer of ours, so a password read
 // here is in this one result only.
 std::string ReadText(HWND control);

@@ -30,14 +30,14 @@ void TranscriptEdit::ShowTranscript(std::string_view transcript) {
     ShowFirstLine();
 }
 
-// Each Windows-1252 byte is one UTF-16 code unit, so the text's end in the
+// Each byte of the code page is one UTF-16 code unit, so the text's end in the
 // control is its length in bytes as well.
 void TranscriptEdit::Append(std::string_view bytes) {
     const auto end = static_cast<WPARAM>(GetWindowTextLengthW(m_edit));
     SendMessageW(m_edit, EM_SETSEL, end, static_cast<LPARAM>(end));
     // Not to be undone, as a replacement of the whole text is not.
     SendMessageW(m_edit, EM_REPLACESEL, FALSE,
-                 reinterpret_cast<LPARAM>(Windows1252ToWide(bytes).c_str()));
+                 reinterpret_cast<LPARAM>(CodePageToWide(bytes).c_str()));
 }
 
 // As a replacement leaves it: the caret at the start, which brings the first

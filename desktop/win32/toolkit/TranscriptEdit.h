@@ -19,7 +19,7 @@ class TranscriptEdit {
     // The control to show the transcripts in; it holds no limit on its text.
     void Attach(HWND edit);
 
-    // `transcript`: Windows-1252 bytes, CR LF line ends.
+    // `transcript`: bytes of the code page, CR LF line ends.
     void ShowTranscript(std::string_view transcript);
 
   private:

@@ -22,7 +22,7 @@ std::wstring ApplicationTitle() {
 }
 
 void ShowMessage(HWND owner, std::string_view message) {
-    MessageBoxW(owner, Windows1252ToWide(message).c_str(), ApplicationTitle().c_str(),
+    MessageBoxW(owner, CodePageToWide(message).c_str(), ApplicationTitle().c_str(),
                 MB_OK | MB_ICONEXCLAMATION);
 }
 

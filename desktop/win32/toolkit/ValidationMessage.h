@@ -11,7 +11,7 @@ namespace fernwick {
 // without its extension.
 std::wstring ApplicationTitle();
 
-// `message` (Windows-1252) with the exclamation icon and one OK button under
+// `message` (in the code page) with the exclamation icon and one OK button under
 // the application's title, modal over `owner` (none: the program's own).
 void ShowMessage(HWND owner, std::string_view message);
 

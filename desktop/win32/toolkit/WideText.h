@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-// The devices' texts are Windows-1252 bytes; the Win32 controls hold UTF-16.
+// The devices' texts are bytes of the code page; the Win32 controls hold UTF-16.
 // Both directions go through the project's own table, not the system's code
 // page, so that a text reads alike on every Windows whatever its locale.
 namespace fernwick {
 
-std::wstring Windows1252ToWide(std::string_view bytes);
+std::wstring CodePageToWide(std::string_view bytes);
 
-// No value when `text` holds a character without a Windows-1252 byte (a
+// No value when `text` holds a character without a byte of the code page (a
 // surrogate half included).
-std::optional<std::string> WideToWindows1252(std::wstring_view text);
+std::optional<std::string> WideToCodePage(std::wstring_view text);
 
 }  // namespace fernwick

@@ -1,9 +1,9 @@
 #include "desktop/win32/windows/ConfigDlg.h"
 
 #include "desktop/templates/Templates.h"
+#include "desktop/win32/toolkit/CodePageField.h"
 #include "desktop/win32/toolkit/ControlText.h"
 #include "desktop/win32/toolkit/ValidationMessage.h"
-#include "desktop/win32/toolkit/Windows1252Field.h"
 #include "dialogs/ConfigBinding.h"
 #include "protocol/SecretWipe.h"
 
@@ -23,8 +23,8 @@ void CConfigDlg::ForgetPassword() {
 BOOL CConfigDlg::OnInitDialog() {
     for (const TextBinding& text : CONFIG_TEXTS) {
         const HWND field = ControlOf(text.field);
-        AcceptOnlyWindows1252(field,
-                              IsUpperCase(text.field) ? LetterCase::Upper : LetterCase::AsTyped);
+        AcceptOnlyCodePage(field,
+                           IsUpperCase(text.field) ? LetterCase::Upper : LetterCase::AsTyped);
         if (const std::optional<std::size_t> limit = TypingLimit(text.field)) {
             SetTypingLimit(field, *limit);
         }

@@ -1,9 +1,9 @@
 #include "desktop/win32/windows/SelectDeviceDlg.h"
 
 #include "desktop/templates/Templates.h"
+#include "desktop/win32/toolkit/CodePageField.h"
 #include "desktop/win32/toolkit/ControlText.h"
 #include "desktop/win32/toolkit/WideText.h"
-#include "desktop/win32/toolkit/Windows1252Field.h"
 #include "dialogs/TypedChoice.h"
 
 namespace fernwick {
@@ -15,12 +15,12 @@ BOOL CSelectDeviceDlg::OnInitDialog() {
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
     if (GetComboBoxInfo(m_cbDevices, &parts)) {
-        AcceptOnlyWindows1252(parts.hwndItem);
+        AcceptOnlyCodePage(parts.hwndItem);
     }
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         const LRESULT position =
             SendMessageW(m_cbDevices, CB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(Windows1252ToWide(m_labels[i]).c_str()));
+                         reinterpret_cast<LPARAM>(CodePageToWide(m_labels[i]).c_str()));
         SendMessageW(m_cbDevices, CB_SETITEMDATA, static_cast<WPARAM>(position),
                      static_cast<LPARAM>(i));
     }
@@ -53,8 +53,8 @@ int CSelectDeviceDlg::ChosenPosition() const {
             static_cast<std::size_t>(SendMessageW(m_cbDevices, CB_GETLBTEXTLEN, position, 0)),
             L'\0');
         SendMessageW(m_cbDevices, CB_GETLBTEXT, position, reinterpret_cast<LPARAM>(text.data()));
-        // The items are the Windows-1252 labels, so every one converts.
-        items.push_back(WideToWindows1252(text.c_str()).value_or(""));
+        // The items are the labels of the code page, so every one converts.
+        items.push_back(WideToCodePage(text.c_str()).value_or(""));
     }
     return ChoiceOfTypedText(items, ReadText(m_cbDevices));
 }

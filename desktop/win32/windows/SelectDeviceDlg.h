@@ -20,7 +20,7 @@ class CSelectDeviceDlg : public ModalDialog {
     // OK: the caller's index of the label chosen; a valid index of m_labels
     // whenever DoModal gave IDOK, nothing otherwise.
     std::optional<std::size_t> m_nSelected;
-    // Windows-1252 texts; label i describes entry i of the caller's list.
+    // texts of the code page; label i describes entry i of the caller's list.
     std::vector<std::string> m_labels;
 
   protected:

@@ -4,6 +4,10 @@
 
 #include <QTest>
 
+#include <vector>
+
+#include "protocol/TextCodePage.h"
+
 namespace fernwick {
 namespace {
 
@@ -43,12 +47,27 @@ TEST(FieldEdit, PastedTextIsCutAtTheLimit) {
     EXPECT_EQ(edit.cursorPosition(), 3);
 }
 
-TEST(FieldEdit, CharactersWithoutAWindows1252ByteCannotBeTyped) {
-    FieldEdit edit;
-    edit.insert(QString::fromUtf8("€ é"));
-    edit.insert(QString::fromUtf8("Ω"));
-    edit.insert(QString::fromUtf8("😀"));
-    EXPECT_EQ(edit.text(), QString::fromUtf8("€ é"));
+// Each line: the code page in use, what is inserted piece by piece, and what
+// the field then holds.
+TEST(FieldEdit, CharactersWithoutAByteInTheCodePageCannotBeTyped) {
+    const struct {
+        unsigned codePage;
+        std::vector<const char*> inserted;
+        const char* held;
+    } cases[] = {
+        {1252, {"€ é", "Ω", "😀", "Ж"}, "€ é"},
+        {1251, {"Цех №1", "é", "😀", " ё"}, "Цех №1 ё"},
+        {1253, {"Στάση", "Ж"}, "Στάση"},
+    };
+    for (const auto& c : cases) {
+        UseTextCodePage(*CodePage::Find(c.codePage));
+        FieldEdit edit;
+        for (const char* text : c.inserted) {
+            edit.insert(QString::fromUtf8(text));
+        }
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.held)) << c.codePage;
+    }
+    UseTextCodePage(CodePage::Western());
 }
 
 TEST(FieldEdit, DigitsOnlyKeepsTheKeyboardToDigits) {
@@ -74,6 +93,13 @@ TEST(FieldEdit, UpperCaseConvertsTypedAndProgramText) {
     // Windows-1252 has no capital sharp s nor capital micro sign; it has Ÿ.
     QTest::keyClicks(&edit, QString::fromUtf8("straße µ ÿ"));
     EXPECT_EQ(edit.text(), QString::fromUtf8("STRAßE µ Ÿ"));
+
+    // Windows-1251 pairs its Cyrillic letters.
+    UseTextCodePage(*CodePage::Find(1251));
+    edit.clear();
+    edit.insert(QString::fromUtf8("шлюз-ё"));  // keyClicks takes Latin-1 alone
+    EXPECT_EQ(edit.text(), QString::fromUtf8("ШЛЮЗ-Ё"));
+    UseTextCodePage(CodePage::Western());
 }
 
 TEST(FieldEdit, WithoutHorizontalScrollingTypingStopsAtTheVisibleWidth) {

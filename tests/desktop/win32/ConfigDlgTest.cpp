@@ -11,6 +11,7 @@
 #include "dialogs/ConfigFields.h"
 #include "protocol/Checksum.h"
 #include "protocol/RecordLayout.h"
+#include "protocol/TextCodePage.h"
 #include "support/ConfigDialogCases.h"
 
 namespace fernwick {
@@ -182,6 +183,41 @@ TEST(ConfigDlgBytes, EveryByteTheUserDidNotEditGoesBackAsTheDeviceSentIt) {
         EXPECT_EQ(HexOf(sent.netbios_name()), HexOf(upper)) << first;
         EXPECT_EQ(HexOf(sent.domain_name()), HexOf(upper)) << first;
     }
+}
+
+// A Cyrillic plant's device under code page 1251: its text is shown in its
+// letters, Cyrillic is typed and upper-cased by 1251's pairs, a letter 1251
+// lacks cannot be typed, and OK writes 1251 bytes, the password's too.
+TEST(ConfigDlgCodePage, ShowsAndTakesTheLettersOfTheCodePageInUse) {
+    UseTextCodePage(*CodePage::Find(1251));
+    CConfigDlg dialog;
+    dialog.m_entry = FoundDevice();
+    dialog.m_entry.m_record.set_location("\xD6\xE5\xF5 1");  // Цех 1
+    dialog.m_entry.m_record.set_domain_name("\x98\xE6");     // undefined in 1251, ж
+    std::wstring shown;
+    test::DialogScript steps;
+    steps.On(CONFIGURATION, [&](HWND d) {
+        wchar_t text[64] = {};
+        GetDlgItemTextW(d, IDC_LOCATION, text, 64);
+        shown = text;
+        const HWND location = GetDlgItem(d, IDC_LOCATION);
+        SendMessageW(location, EM_SETSEL, 0, -1);
+        test::Type(location, L"\u0426\u0435\u0445 \u00FC2");  // Цех ü2: ü has no byte
+        const HWND netbios = GetDlgItem(d, IDC_NETBIOS_NAME);
+        SendMessageW(netbios, EM_SETSEL, 0, -1);
+        test::Type(netbios, L"\u0448\u043B\u044E\u0437-\u0451");  // шлюз-ё
+        test::SetControlText(d, IDC_PASSWORD, L"\u043F\u0430\u0440\u043E\u043B\u044C");
+        Click(d, IDOK);
+    });
+    INT_PTR result = 0;
+    EXPECT_TRUE(steps.Run([&] { result = dialog.DoModal(); }));
+    UseTextCodePage(CodePage::Western());
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(shown, L"\u0426\u0435\u0445 1");
+    EXPECT_EQ(HexOf(dialog.m_entry.m_record.location()), HexOf("\xD6\xE5\xF5 2"));
+    EXPECT_EQ(HexOf(dialog.m_entry.m_record.netbios_name()), HexOf("\xD8\xCB\xDE\xC7-\xA8"));
+    EXPECT_EQ(HexOf(dialog.m_entry.m_record.domain_name()), HexOf("\x98\xC6"));  // not edited
+    EXPECT_EQ(HexOf(dialog.m_entry.m_strPassword), HexOf("\xEF\xE0\xF0\xEE\xEB\xFC"));
 }
 
 struct RefusedStep {

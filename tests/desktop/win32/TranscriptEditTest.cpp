@@ -100,7 +100,7 @@ TEST(TranscriptEdit, ShowingATranscriptGivesWhatReplacingTheWholeTextGives) {
         SendMessageW(shownEdit, EM_SCROLLCARET, 0, 0);
         shown.ShowTranscript(c.second);
 
-        SetWindowTextW(replacedEdit, Windows1252ToWide(c.second).c_str());
+        SetWindowTextW(replacedEdit, CodePageToWide(c.second).c_str());
 
         const View view = ViewOf(shownEdit);
         EXPECT_TRUE(view == ViewOf(replacedEdit)) << c.name;

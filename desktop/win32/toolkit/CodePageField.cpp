@@ -1,4 +1,4 @@
-#include "desktop/win32/toolkit/Windows1252Field.h"
+#include "desktop/win32/toolkit/CodePageField.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "protocol/Windows1252.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr UINT_PTR SUBCLASS_ID = 1252;
 
 bool HasByte(wchar_t c) {
-    return ToWindows1252(static_cast<char16_t>(c)).has_value();
+    return TextCodePage().FromUnicode(static_cast<char16_t>(c)).has_value();
 }
 
 bool AllHaveBytes(std::wstring_view text) {
@@ -29,8 +29,8 @@ bool AllHaveBytes(std::wstring_view text) {
 // The capital the code page pairs a letter with; anything else, a character
 // without a byte included, as it is.
 wchar_t Upper(wchar_t c) {
-    const std::optional<std::uint8_t> byte = ToWindows1252(static_cast<char16_t>(c));
-    return byte ? static_cast<wchar_t>(FromWindows1252(Windows1252Upper(*byte))) : c;
+    const std::optional<std::uint8_t> byte = TextCodePage().FromUnicode(static_cast<char16_t>(c));
+    return byte ? static_cast<wchar_t>(TextCodePage().ToUnicode(TextCodePage().Upper(*byte))) : c;
 }
 
 std::wstring Upper(std::wstring_view text) {
@@ -108,7 +108,7 @@ LRESULT CALLBACK FieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-void AcceptOnlyWindows1252(HWND edit, LetterCase letters) {
+void AcceptOnlyCodePage(HWND edit, LetterCase letters) {
     if (letters == LetterCase::Upper) {
         // The rule below replaces the native one.
         SetWindowLongPtrW(edit, GWL_STYLE, GetWindowLongPtrW(edit, GWL_STYLE) & ~ES_UPPERCASE);
@@ -118,7 +118,7 @@ void AcceptOnlyWindows1252(HWND edit, LetterCase letters) {
 
 void SetTypingLimit(HWND edit, std::size_t maxChars) {
     // The edit's own limit applies to typing and pasting only, never to
-    // WM_SETTEXT; every character typed is one Windows-1252 byte.
+    // WM_SETTEXT; every character typed is one byte of the code page.
     SendMessageW(edit, EM_SETLIMITTEXT, maxChars, 0);
 }
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 // The typing rules of the dialogs' edit fields that the native edit styles
-// leave out, or get wrong for the code page. The record holds Windows-1252
-// bytes, so a character without one cannot be typed or pasted into a field
+// leave out, or get wrong for the code page. The record holds bytes of the code page,
+// so a character without one cannot be typed or pasted into a field
 // at all: the field beeps and keeps its text. (Rather than be refused on OK:
 // the user sees at once which character does not go.)
 namespace fernwick {
@@ -14,8 +14,8 @@ namespace fernwick {
 enum class LetterCase {
     AsTyped,
     // Every character entering the field, typed, pasted or set by the
-    // program, becomes the capital Windows-1252 pairs it with
-    // (Windows1252Upper, the rule the dialogs read); one without a capital
+    // program, becomes the capital the code page pairs it with
+    // (CodePage::Upper, the rule the dialogs read); one without a capital
     // stays as it is. This replaces the edit's own upper-case style, which
     // follows the system's tables: they give some letters a capital the code
     // page lacks ("ƒ" becomes "Ƒ"), and a byte the user never edited would
@@ -25,7 +25,7 @@ enum class LetterCase {
 
 // Puts the rule on `edit` (an edit control, or the text field of a combo box)
 // for as long as the control lives.
-void AcceptOnlyWindows1252(HWND edit, LetterCase letters = LetterCase::AsTyped);
+void AcceptOnlyCodePage(HWND edit, LetterCase letters = LetterCase::AsTyped);
 
 // At most `maxChars` characters can be typed or pasted; text that the
 // program sets is not cut, and a longer one can always be shortened.
