@@ -13,6 +13,8 @@
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/ProgramIcon.h"
+#include "desktop/qt/windows/SearchOnSettings.h"
+#include "desktop/qt/windows/SearchOnSubmenu.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
@@ -39,8 +41,14 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
     m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(Locator::TICK_PERIOD);
     connect(&m_tick, &QTimer::timeout, this, &CLocatorDlg::OnTimer);
-    connect(m_btnSearch, &QPushButton::clicked, this, [this] { m_locator.OnSearch(); });
-    connect(m_btnConfigure, &QPushButton::clicked, this, [this] { m_locator.OnConfigure(); });
+    connect(m_btnSearch, &QPushButton::clicked, this, [this] {
+        FollowSearchOn();
+        m_locator.OnSearch();
+    });
+    connect(m_btnConfigure, &QPushButton::clicked, this, [this] {
+        FollowSearchOn();
+        m_locator.OnConfigure();
+    });
     // Queued: choosing an entry returns at once, also to an assistive tool
     // that chose it, and the About box runs its modal loop after that.
     connect(
@@ -59,17 +67,21 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
 CLocatorDlg::~CLocatorDlg() = default;
 
 void CLocatorDlg::OnInitDialog() {
+    if (&m_endpoint == &m_socket) {
+        // Built as it opens, so that it shows the interfaces as they are then.
+        QMenu* searchOn = m_systemMenu->addMenu(QString::fromUtf8(IDS_SEARCH_ON));
+        connect(searchOn, &QMenu::aboutToShow, this, [this, searchOn] {
+            m_searchOnItems = SearchOnItems(m_searchOn, ListInterfaces().interfaces);
+            ShowSearchOnItems(*searchOn, m_searchOnItems);
+        });
+        m_systemMenu->addSeparator();
+        m_searchOn = m_runSearchOn ? *m_runSearchOn : KeptSearchOn();
+    }
     m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
     if (&m_endpoint == &m_socket) {
-        // A socket that cannot be made shows only as exchanges without replies.
-        m_socket.Create();
-    }
-    // Read as soon as anything comes, so that a burst between two ticks
-    // cannot overrun the system's receive queue.
-    for (const SocketHandle handle : m_queue.Sockets()) {
-        auto* readable =
-            new QSocketNotifier(static_cast<qintptr>(handle), QSocketNotifier::Read, this);
-        connect(readable, &QSocketNotifier::activated, this, [this] { m_queue.Drain(); });
+        FollowSearchOn();
+    } else {
+        ReadWhenReadable();
     }
     m_ctlProgress->setRange(0, 100);
     m_ctlProgress->SetPosition(0);
@@ -85,6 +97,38 @@ void CLocatorDlg::OnSysCommand(unsigned nID) {
     if ((nID & 0xFFF0U) == IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.DoModal();
+    } else if (const auto choice = ChoiceOfCommand(m_searchOnItems, nID & 0xFFF0U)) {
+        m_searchOn = *choice;
+        KeepSearchOn(*choice);
+    }
+}
+
+void CLocatorDlg::FollowSearchOn() {
+    if (&m_endpoint != &m_socket || m_locator.Running()) {
+        return;
+    }
+    // A kept interface that is gone takes nothing: the routing's socket then.
+    const auto on = AvailableChoice(m_searchOn, ListInterfaces().interfaces);
+    if (m_socket.IsOpen() && on == m_socket.On()) {
+        return;
+    }
+    // A socket that cannot be made shows only as exchanges without replies.
+    m_socket.Open(on);
+    ReadWhenReadable();
+}
+
+// Read as soon as anything comes, so that a burst between two ticks cannot
+// overrun the system's receive queue.
+void CLocatorDlg::ReadWhenReadable() {
+    for (QSocketNotifier* readable : m_readable) {
+        delete readable;
+    }
+    m_readable.clear();
+    for (const SocketHandle handle : m_queue.Sockets()) {
+        auto* readable =
+            new QSocketNotifier(static_cast<qintptr>(handle), QSocketNotifier::Read, this);
+        connect(readable, &QSocketNotifier::activated, this, [this] { m_queue.Drain(); });
+        m_readable.push_back(readable);
     }
 }
 
