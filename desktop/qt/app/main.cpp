@@ -1,26 +1,44 @@
 // fernwick-locator: finds the Fernwick devices on the local network segment
-// and sets their network parameters. It takes no command line of its own.
+// and sets their network parameters. Its command line chooses the
+// interfaces to search on for one run (--interface, --all-interfaces).
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
 #include "desktop/qt/app/DisplayCheck.h"
 #include "desktop/qt/app/LocatorApp.h"
+#include "desktop/qt/windows/LocatorDlg.h"
+#include "desktop/searchon/LocatorOptions.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    const auto options =
+        fernwick::ParseLocatorOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* refusal = std::get_if<std::string>(&options)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        return 2;
+    }
+    const auto& searchOn = std::get<fernwick::LocatorOptions>(options).searchOn;
     // Without a display Qt aborts as it starts: say why, and what to use instead.
     if (!fernwick::HasDisplay([](const char* name) { return std::getenv(name); })) {
         std::fprintf(stderr, "%s\n", fernwick::NO_DISPLAY_MESSAGE);
         return 1;
     }
     // Qt reads options of its own (-platform, -style, ...) from the command
-    // line; the program takes none, so Qt is given only the program's name.
+    // line; the program's are not Qt's, so Qt is given only the program's name.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     // The desktop entry that names the program and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fernwick-locator"));
     fernwick::PosixSocketsLayer sockets;
-    fernwick::CLocatorApp(sockets).InitInstance();
+    fernwick::CLocatorApp(sockets, [&searchOn] {
+        auto window = std::make_unique<fernwick::CLocatorDlg>();
+        if (searchOn) {
+            window->SearchOnForRun(*searchOn);
+        }
+        return window;
+    }).InitInstance();
     return 0;
 }
