@@ -34,6 +34,16 @@ std::optional<std::size_t> InterfaceEndpoint::Open(const std::vector<NetworkInte
     return failed;
 }
 
+bool InterfaceEndpoint::Follow(const InterfaceChoice& choice) {
+    const auto on = AvailableChoice(choice, ListInterfaces().interfaces);
+    if (IsOpen() && on == m_on) {
+        return false;
+    }
+    // A socket that cannot be opened shows only as exchanges without replies.
+    Open(on);
+    return true;
+}
+
 void InterfaceEndpoint::Close() {
     if (m_current != nullptr) {
         m_lostBefore += m_current->LostDatagrams();

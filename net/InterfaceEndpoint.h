@@ -11,6 +11,7 @@
 
 #include "net/DatagramEndpoint.h"
 #include "net/EndpointGroup.h"
+#include "net/InterfaceChoice.h"
 #include "net/NetworkInterfaces.h"
 #include "net/PlatformEndpoint.h"
 
@@ -40,6 +41,12 @@ class InterfaceEndpoint final : public DatagramEndpoint {
     // with its error as LastError(). A socket that did not open stays and
     // fails every operation at once.
     std::optional<std::size_t> Open(const std::vector<NetworkInterface>& on);
+
+    // Opens anew when `choice` takes other interfaces of the host now than
+    // the endpoint holds (AvailableChoice: with nothing of it left, the
+    // routing's socket), or when nothing is open yet; whether it did. Only
+    // between exchanges, and then the caller waits on the new Sockets().
+    bool Follow(const InterfaceChoice& choice);
 
     // The interfaces of the last Open; none for the routing's socket.
     const std::vector<NetworkInterface>& On() const { return m_on; }

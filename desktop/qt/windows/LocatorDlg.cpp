@@ -104,17 +104,9 @@ void CLocatorDlg::OnSysCommand(unsigned nID) {
 }
 
 void CLocatorDlg::FollowSearchOn() {
-    if (&m_endpoint != &m_socket || m_locator.Running()) {
-        return;
+    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn)) {
+        ReadWhenReadable();
     }
-    // A kept interface that is gone takes nothing: the routing's socket then.
-    const auto on = AvailableChoice(m_searchOn, ListInterfaces().interfaces);
-    if (m_socket.IsOpen() && on == m_socket.On()) {
-        return;
-    }
-    // A socket that cannot be made shows only as exchanges without replies.
-    m_socket.Open(on);
-    ReadWhenReadable();
 }
 
 // Read as soon as anything comes, so that a burst between two ticks cannot
