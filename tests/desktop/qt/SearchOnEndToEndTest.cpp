@@ -196,6 +196,15 @@ TEST_F(SearchOnOverTwoLinks, AKeptInterfaceThatIsGoneIsShownSoAndTheRoutingTakes
                                            {"lan0 (gone)", true, false},
                                        }));
 
+    // The About box is reached as before.
+    bool aboutOpened = false;
+    test::NextModal about([&](QWidget& modal) {
+        aboutOpened = modal.windowTitle() == "About Fernwick Locator";
+        static_cast<QDialog&>(modal).accept();
+    });
+    window.OnSysCommand(WindowMenu(window).actions().back()->data().toUInt());
+    EXPECT_TRUE(aboutOpened);
+
     // Back, it carries the next search again: the choice was kept throughout.
     ASSERT_EQ(std::system("ip link set lan0 up"), 0);
     EXPECT_TRUE(SearchAgain(window).ends_with(BOTH_FOUND)) << window.Exchanges().Transcript();
