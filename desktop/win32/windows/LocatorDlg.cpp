@@ -124,8 +124,8 @@ bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
             ShowSearchOnItems(m_searchOnMenu, m_searchOnItems);
             return true;
         case WM_COMMAND:
-            // Wine sends the entries of a submenu of the system menu as menu
-            // commands (no control), where Windows sends system commands.
+            // An entry of the system menu's submenu may come as a menu command
+            // (no control) instead of a system command: either is taken.
             if (lParam == 0 && ChooseSearchOn(LOWORD(wParam))) {
                 return true;
             }
