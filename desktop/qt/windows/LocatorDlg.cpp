@@ -35,7 +35,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_btnConfigure(ControlAs<QPushButton>(IDC_CONFIGURE)),
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
-      m_systemMenu(new QMenu(this)) {
+      m_systemMenu(new QMenu(this)),
+      m_searchOn(KeepSearchOn) {
     // Ticks on the 100 ms grid from the start of the exchange, so that its
     // 50 ticks take five seconds; the default timer may fire 5 % early or late.
     m_tick.setTimerType(Qt::PreciseTimer);
@@ -71,11 +72,10 @@ void CLocatorDlg::OnInitDialog() {
         // Built as it opens, so that it shows the interfaces as they are then.
         QMenu* searchOn = m_systemMenu->addMenu(QString::fromUtf8(IDS_SEARCH_ON));
         connect(searchOn, &QMenu::aboutToShow, this, [this, searchOn] {
-            m_searchOnItems = SearchOnItems(m_searchOn, ListInterfaces().interfaces);
-            ShowSearchOnItems(*searchOn, m_searchOnItems);
+            ShowSearchOnItems(*searchOn, m_searchOn.Open(ListInterfaces().interfaces));
         });
         m_systemMenu->addSeparator();
-        m_searchOn = m_runSearchOn ? *m_runSearchOn : KeptSearchOn();
+        m_searchOn.Start(m_runSearchOn ? *m_runSearchOn : KeptSearchOn());
     }
     m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
     if (&m_endpoint == &m_socket) {
@@ -97,14 +97,13 @@ void CLocatorDlg::OnSysCommand(unsigned nID) {
     if ((nID & 0xFFF0U) == IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.DoModal();
-    } else if (const auto choice = ChoiceOfCommand(m_searchOnItems, nID & 0xFFF0U)) {
-        m_searchOn = *choice;
-        KeepSearchOn(*choice);
+    } else {
+        m_searchOn.Choose(nID & 0xFFF0U);
     }
 }
 
 void CLocatorDlg::FollowSearchOn() {
-    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn)) {
+    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn.Chosen())) {
         ReadWhenReadable();
     }
 }

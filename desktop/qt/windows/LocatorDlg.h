@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "desktop/qt/windows/ModalDialog.h"
-#include "desktop/searchon/SearchOnMenu.h"
+#include "desktop/searchon/SearchOnChoice.h"
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
 #include "net/InterfaceEndpoint.h"
@@ -97,8 +97,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     QMenu* m_systemMenu;
     std::vector<QSocketNotifier*> m_readable;
     std::optional<InterfaceChoice> m_runSearchOn;
-    InterfaceChoice m_searchOn;                 // of m_socket's next exchange
-    std::vector<SearchOnItem> m_searchOnItems;  // as the submenu shows them
+    SearchOnChoice m_searchOn;  // of m_socket's next exchange
 };
 
 }  // namespace fernwick

@@ -28,7 +28,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
       m_queue(m_endpoint, RECORD_SIZE),
       m_locator(*this, m_queue),
-      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_searchOn(KeepSearchOn) {}
 
 CLocatorDlg::~CLocatorDlg() = default;
 
@@ -43,7 +44,7 @@ BOOL CLocatorDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     if (&m_endpoint == &m_socket) {
-        m_searchOn = m_runSearchOn ? *m_runSearchOn : KeptSearchOn();
+        m_searchOn.Start(m_runSearchOn ? *m_runSearchOn : KeptSearchOn());
         FollowSearchOn();
     } else {
         ReadWhenReadable();
@@ -73,7 +74,7 @@ void CLocatorDlg::AddMenuEntries() {
 }
 
 void CLocatorDlg::FollowSearchOn() {
-    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn)) {
+    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn.Chosen())) {
         ReadWhenReadable();
     }
 }
@@ -120,13 +121,12 @@ bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
             if (m_searchOnMenu == nullptr || reinterpret_cast<HMENU>(wParam) != m_searchOnMenu) {
                 return false;
             }
-            m_searchOnItems = SearchOnItems(m_searchOn, ListInterfaces().interfaces);
-            ShowSearchOnItems(m_searchOnMenu, m_searchOnItems);
+            ShowSearchOnItems(m_searchOnMenu, m_searchOn.Open(ListInterfaces().interfaces));
             return true;
         case WM_COMMAND:
             // An entry of the system menu's submenu may come as a menu command
             // (no control) instead of a system command: either is taken.
-            if (lParam == 0 && ChooseSearchOn(LOWORD(wParam))) {
+            if (lParam == 0 && m_searchOn.Choose(LOWORD(wParam))) {
                 return true;
             }
             if (HIWORD(wParam) != BN_CLICKED) {
@@ -154,17 +154,7 @@ bool CLocatorDlg::OnSysCommand(UINT nID) {
         about.DoModal();
         return true;
     }
-    return ChooseSearchOn(nID & 0xFFF0U);
-}
-
-bool CLocatorDlg::ChooseSearchOn(UINT command) {
-    const auto choice = ChoiceOfCommand(m_searchOnItems, command);
-    if (!choice) {
-        return false;
-    }
-    m_searchOn = *choice;
-    KeepSearchOn(*choice);
-    return true;
+    return m_searchOn.Choose(nID & 0xFFF0U);
 }
 
 bool CLocatorDlg::OnPaint() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "desktop/searchon/SearchOnMenu.h"
+#include "desktop/searchon/SearchOnChoice.h"
 #include "desktop/win32/toolkit/ModalDialog.h"
 #include "desktop/win32/toolkit/TranscriptEdit.h"
 #include "locator/Locator.h"
@@ -53,9 +53,6 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     // "Search on" chooses, and keeps, the interfaces of the next exchange;
     // every other system command is the window system's.
     bool OnSysCommand(UINT nID);
-    // The "Search on" entry `command` of the submenu as last shown, if it is
-    // one: its choice is kept and taken by the next exchange.
-    bool ChooseSearchOn(UINT command);
     // The system menu and its "Search on" submenu, above About.
     void AddMenuEntries();
     // Between exchanges, opens m_socket anew when the choice now takes other
@@ -87,8 +84,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     HICON m_hIcon;
     HMENU m_searchOnMenu = nullptr;  // owned by the system menu
     std::optional<InterfaceChoice> m_runSearchOn;
-    InterfaceChoice m_searchOn;                 // of m_socket's next exchange
-    std::vector<SearchOnItem> m_searchOnItems;  // as the submenu shows them
+    SearchOnChoice m_searchOn;  // of m_socket's next exchange
 };
 
 }  // namespace fernwick

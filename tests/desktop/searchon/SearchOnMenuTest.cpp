@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/searchon/SearchOnChoice.h"
 #include "desktop/templates/ProgramStrings.h"
 
 namespace fernwick {
@@ -140,6 +141,25 @@ TEST(SearchOnMenu, TheCommandsStayBelowTheWindowSystemsOwn) {
         EXPECT_EQ(item.command & 0xFU, 0U) << item.text;
         EXPECT_LT(item.command, IDM_SEARCH_INTERFACE_END) << item.text;
     }
+}
+
+TEST(SearchOnChoice, AnEntryChosenIsKeptAndWhatTheWindowStartedWithIsNot) {
+    std::vector<InterfaceChoice> kept;
+    SearchOnChoice searchOn([&](const InterfaceChoice& choice) { kept.push_back(choice); });
+    searchOn.Start({{"usb0", "lan0"}, false});  // for the run
+    EXPECT_EQ(searchOn.Chosen(), (InterfaceChoice{{"usb0", "lan0"}, false}));
+    EXPECT_FALSE(searchOn.Choose(IDM_SEARCH_ALL));  // nothing shown yet
+
+    const auto& shown = searchOn.Open(HOST);
+    EXPECT_EQ(shown, SearchOnItems({{"usb0", "lan0"}, false}, HOST));
+    EXPECT_FALSE(searchOn.Choose(THIRD));  // usb0, gone
+    EXPECT_FALSE(searchOn.Choose(IDM_ABOUTBOX));
+    EXPECT_TRUE(kept.empty());
+
+    EXPECT_TRUE(searchOn.Choose(FIRST));
+    EXPECT_EQ(searchOn.Chosen(), (InterfaceChoice{{"wlan0"}, false}));
+    EXPECT_EQ(kept, (std::vector<InterfaceChoice>{{{"wlan0"}, false}}));
+    EXPECT_TRUE(searchOn.Open(HOST)[2].checked);
 }
 
 }  // namespace
