@@ -6,17 +6,23 @@
 
 namespace fernwick {
 
+CommandNetwork::CommandNetwork()
+    : m_sockets([this](DatagramEndpoint& socket) {
+          auto recorder = std::make_unique<SendRecorder>(socket);
+          m_recorders.push_back(recorder.get());
+          return recorder;
+      }),
+      m_queue(m_sockets, RECORD_SIZE) {}
+
 std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     const InterfaceOptions& options, std::ostream& err) {
     std::unique_ptr<CommandNetwork> network(new CommandNetwork);
     if (options.RoutingChooses()) {
-        if (!network->AddSocket(nullptr)) {
-            err << "The UDP socket cannot be opened: "
-                << ErrorText(network->m_sockets.back()->LastError()) << "; no device can answer.\n";
+        if (network->m_sockets.Open({})) {
+            err << "The UDP socket cannot be opened: " << ErrorText(network->m_sockets.LastError())
+                << "; no device can answer.\n";
             network->m_unopened = true;
         }
-        network->m_queue =
-            std::make_unique<ReceiveQueue>(*network->m_recorders.front(), RECORD_SIZE);
         return network;
     }
     const InterfaceListing listing = ListInterfaces();
@@ -28,20 +34,12 @@ std::variant<std::unique_ptr<CommandNetwork>, std::string> CommandNetwork::Open(
     if (const auto* refusal = std::get_if<std::string>(&chosen)) {
         return *refusal;
     }
-    network->m_chosen = std::get<std::vector<NetworkInterface>>(std::move(chosen));
-    for (const NetworkInterface& interface : network->m_chosen) {
-        if (!network->AddSocket(&interface)) {
-            return "--interface " + EscapeUtf8Controls(interface.name) +
-                   ": the UDP socket cannot be bound to it: " +
-                   ErrorText(network->m_sockets.back()->LastError()) + ".";
-        }
+    const auto& on = std::get<std::vector<NetworkInterface>>(chosen);
+    if (const auto failed = network->m_sockets.Open(on)) {
+        return "--interface " + EscapeUtf8Controls(on[*failed].name) +
+               ": the UDP socket cannot be bound to it: " +
+               ErrorText(network->m_sockets.LastError()) + ".";
     }
-    std::vector<DatagramEndpoint*> members;
-    for (const auto& recorder : network->m_recorders) {
-        members.push_back(recorder.get());
-    }
-    network->m_group = std::make_unique<EndpointGroup>(std::move(members));
-    network->m_queue = std::make_unique<ReceiveQueue>(*network->m_group, RECORD_SIZE);
     return network;
 }
 
@@ -58,24 +56,18 @@ void CommandNetwork::NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::
     }
 }
 
-bool CommandNetwork::AddSocket(const NetworkInterface* on) {
-    auto& socket = m_sockets.emplace_back(std::make_unique<PlatformEndpoint>());
-    // A socket that failed to open stays, failing every operation at once.
-    m_recorders.push_back(std::make_unique<SendRecorder>(*socket));
-    return on != nullptr ? socket->Create(*on) : socket->Create();
-}
-
 NetworkFacts CommandNetwork::Facts(std::uint8_t opcode, std::uint64_t lost) const {
     NetworkFacts facts;
     facts.lost = lost;
     facts.host = ListInterfaces().interfaces;
-    facts.chosen = m_chosen;
-    if (m_chosen.empty()) {
+    facts.chosen = m_sockets.On();
+    if (facts.chosen.empty()) {
         facts.route = RouteOfBroadcast(DEVICE_PORT);
     }
     for (std::size_t i = 0; i < m_recorders.size(); ++i) {
         if (const auto error = m_recorders[i]->LastFailure(opcode)) {
-            facts.failures.push_back({m_chosen.empty() ? std::string() : m_chosen[i].name, *error});
+            facts.failures.push_back(
+                {facts.chosen.empty() ? std::string() : facts.chosen[i].name, *error});
         }
     }
     return facts;

@@ -10,8 +10,7 @@
 #include "cli/EmptyResultExplanation.h"
 #include "cli/InterfaceOptions.h"
 #include "cli/SendRecorder.h"
-#include "net/EndpointGroup.h"
-#include "net/PlatformEndpoint.h"
+#include "net/InterfaceEndpoint.h"
 #include "net/ReceiveQueue.h"
 
 namespace fernwick {
@@ -32,24 +31,19 @@ class CommandNetwork final : public Explanation {
         const InterfaceOptions& options, std::ostream& err);
 
     // The queue, in front of the sockets.
-    ReceiveQueue& Endpoint() { return *m_queue; }
+    ReceiveQueue& Endpoint() { return m_queue; }
 
     void EmptySearch(std::uint64_t lost, std::ostream& err) override;
     void NoAnswer(const MacAddress& mac, ConfigureAnswer last, std::uint64_t lost,
                   std::ostream& err) override;
 
   private:
-    CommandNetwork() = default;
-    // Adds a socket and its recorder, bound to `on` unless it is null;
-    // whether the socket opened.
-    bool AddSocket(const NetworkInterface* on);
+    CommandNetwork();
     NetworkFacts Facts(std::uint8_t opcode, std::uint64_t lost) const;
 
-    std::vector<NetworkInterface> m_chosen;  // none: the routing chooses
-    std::vector<std::unique_ptr<PlatformEndpoint>> m_sockets;
-    std::vector<std::unique_ptr<SendRecorder>> m_recorders;
-    std::unique_ptr<EndpointGroup> m_group;
-    std::unique_ptr<ReceiveQueue> m_queue;
+    std::vector<SendRecorder*> m_recorders;  // one around each socket, owned by m_sockets
+    InterfaceEndpoint m_sockets;
+    ReceiveQueue m_queue;
     // The routing's socket could not be opened: that, already said, is why.
     bool m_unopened = false;
 };

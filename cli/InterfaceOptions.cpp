@@ -17,41 +17,7 @@ std::string WhatIsUp(const std::vector<NetworkInterface>& host) {
     return "IPv4 interfaces that are up: " + NameInterfaces(searchable) + ".";
 }
 
-// Why `interface` cannot carry a search, or nothing when it can.
-std::string WhyUnfit(const NetworkInterface& interface) {
-    if (!interface.up) {
-        return "the interface is down";
-    }
-    if (interface.addresses.empty()) {
-        return "the interface has no IPv4 address";
-    }
-    return {};
-}
-
 }  // namespace
-
-std::vector<NetworkInterface> SearchableInterfaces(const std::vector<NetworkInterface>& host) {
-    std::vector<NetworkInterface> searchable;
-    std::copy_if(host.begin(), host.end(), std::back_inserter(searchable),
-                 [](const NetworkInterface& interface) {
-                     return !interface.loopback && WhyUnfit(interface).empty();
-                 });
-    return searchable;
-}
-
-std::string NameInterfaces(const std::vector<NetworkInterface>& interfaces) {
-    std::string text;
-    for (const NetworkInterface& interface : interfaces) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += EscapeUtf8Controls(interface.name);
-        if (!interface.addresses.empty()) {
-            text += " (" + FormatIpv4(interface.addresses.front()) + ")";
-        }
-    }
-    return text;
-}
 
 std::variant<std::vector<NetworkInterface>, std::string> ChooseInterfaces(
     const InterfaceOptions& options, const std::vector<NetworkInterface>& host) {

@@ -9,4 +9,19 @@ namespace fernwick {
 inline constexpr char IDS_ABOUTBOX[] = "&About Fernwick Locator...";
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
+// The submenu above About that chooses the interfaces a search goes out by,
+// and its entries' command identifiers, multiples of 16 like IDM_ABOUTBOX.
+// Each interface that can carry a search has an entry, "NAME (ADDRESS)"; an
+// interface chosen but no longer there shows as IDS_INTERFACE_GONE.
+inline constexpr char IDS_SEARCH_ON[] = "Search on";
+inline constexpr char IDS_SEARCH_ROUTED[] = "Where the routing sends it";
+inline constexpr char IDS_SEARCH_ALL[] = "All interfaces";
+inline constexpr char IDS_INTERFACE_GONE[] = "%s (gone)";
+inline constexpr unsigned IDM_SEARCH_ROUTED = 0x0020;
+inline constexpr unsigned IDM_SEARCH_ALL = 0x0030;
+// The first interface's; the others follow 16 apart, below the window
+// system's own commands (0xF000 on).
+inline constexpr unsigned IDM_SEARCH_INTERFACE = 0x0100;
+inline constexpr unsigned IDM_SEARCH_INTERFACE_END = 0xF000;
+
 }  // namespace fernwick

@@ -101,10 +101,15 @@ pid_t Spawn(std::vector<std::string> arguments, std::string& error) {
 }  // namespace
 
 DevsimProcess::DevsimProcess(fs::path directory, const std::vector<std::string>& arguments)
+    : DevsimProcess(std::move(directory), arguments, {}) {}
+
+DevsimProcess::DevsimProcess(fs::path directory, const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& launcher)
     : m_directory(std::move(directory)) {
     std::error_code ignored;  // absent is what is wanted
     fs::remove(Path(READY_FILE), ignored);
-    std::vector<std::string> command = {FERNWICK_DEVSIM};
+    std::vector<std::string> command = launcher;
+    command.push_back(FERNWICK_DEVSIM);
     command.insert(command.end(), arguments.begin(), arguments.end());
     command.insert(command.end(), {"--ready-file", Path(READY_FILE).string(), "--state-file",
                                    Path(STATE_FILE).string()});

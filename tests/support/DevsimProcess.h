@@ -20,6 +20,10 @@ class DevsimProcess {
     // Starts fernwick-devsim with `arguments` and the two files in `directory`.
     // A ready file left there by an earlier run is removed first.
     DevsimProcess(std::filesystem::path directory, const std::vector<std::string>& arguments);
+    // The same, started by `launcher` (a program and its arguments, before
+    // fernwick-devsim's own), such as nsenter into the segment's namespace.
+    DevsimProcess(std::filesystem::path directory, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& launcher);
     ~DevsimProcess();
     DevsimProcess(const DevsimProcess&) = delete;
     DevsimProcess& operator=(const DevsimProcess&) = delete;

@@ -13,7 +13,8 @@
 # program's, and a program reaches any wineserver of the same prefix and the
 # same /tmp/.wine-$UID. So every run here
 #  - stays in the network namespace it was started in only when that is one
-#    of netns-sandbox.sh (lo alone, or lo and the veth pair v0/v1); anywhere
+#    of netns-sandbox.sh (lo alone, or lo and the veth pair v0/v1, with
+#    the links lan0/lan1 of netns-segment.sh); anywhere
 #    else it makes a private one with only lo up, where nothing can be sent;
 #  - gets a mount namespace with a private tmpfs over /tmp/.wine-$UID, so its
 #    wineserver is started here, in this network namespace, and is seen by
@@ -60,8 +61,8 @@ prefix=$(realpath -m "$prefix")  # Wine takes only an absolute WINEPREFIX
 interfaces() {
   ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' '
 }
-is_sandbox() {  # lo alone, or lo and netns-sandbox.sh's veth pair
-  [ "$1" = "lo " ] || [ "$1" = "lo v0 v1 " ]
+is_sandbox() {  # lo alone, or lo and netns-sandbox.sh's veth pair, with netns-segment.sh's links
+  [ "$1" = "lo " ] || [ "$1" = "lo v0 v1 " ] || [ "$1" = "lan0 lan1 lo v0 v1 " ]
 }
 
 if [ "$inside" = 0 ]; then

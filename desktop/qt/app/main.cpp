@@ -1,6 +1,7 @@
 // fernwick-locator: finds the Fernwick devices on the local network segment
-// and sets their network parameters. Its one option, --code-page N, chooses
-// the code page of the devices' texts for the run.
+// and sets their network parameters. Its command line chooses, for one run,
+// the interfaces to search on (--interface, --all-interfaces) and the code
+// page of the devices' texts (--code-page N).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,29 +11,38 @@
 
 #include "desktop/qt/app/DisplayCheck.h"
 #include "desktop/qt/app/LocatorApp.h"
-#include "desktop/startup/DesktopArguments.h"
+#include "desktop/qt/windows/LocatorDlg.h"
+#include "desktop/startup/LocatorOptions.h"
 #include "protocol/TextCodePage.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto codePage = fernwick::CodePageOfArguments(arguments);
-    if (const auto* refusal = std::get_if<std::string>(&codePage)) {
+    const auto parsed =
+        fernwick::ParseLocatorOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* refusal = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
         return 2;
     }
-    fernwick::UseTextCodePage(std::get<fernwick::CodePage>(codePage));
+    const auto& options = std::get<fernwick::LocatorOptions>(parsed);
+    fernwick::UseTextCodePage(options.codePage.value_or(fernwick::HostCodePage()));
+    const auto& searchOn = options.searchOn;
     // Without a display Qt aborts as it starts: say why, and what to use instead.
     if (!fernwick::HasDisplay([](const char* name) { return std::getenv(name); })) {
         std::fprintf(stderr, "%s\n", fernwick::NO_DISPLAY_MESSAGE);
         return 1;
     }
     // Qt reads options of its own (-platform, -style, ...) from the command
-    // line; the program takes none of them, so Qt is given only its name.
+    // line; the program's are not Qt's, so Qt is given only the program's name.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     // The desktop entry that names the program and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fernwick-locator"));
     fernwick::PosixSocketsLayer sockets;
-    fernwick::CLocatorApp(sockets).InitInstance();
+    fernwick::CLocatorApp(sockets, [&searchOn] {
+        auto window = std::make_unique<fernwick::CLocatorDlg>();
+        if (searchOn) {
+            window->SearchOnForRun(*searchOn);
+        }
+        return window;
+    }).InitInstance();
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/ProgramIcon.h"
+#include "desktop/qt/windows/SearchOnSettings.h"
+#include "desktop/qt/windows/SearchOnSubmenu.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
@@ -49,14 +51,21 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_btnConfigure(ControlAs<QPushButton>(IDC_CONFIGURE)),
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
-      m_systemMenu(new QMenu(this)) {
+      m_systemMenu(new QMenu(this)),
+      m_searchOn(KeepSearchOn) {
     // Ticks on the 100 ms grid from the start of the exchange, so that its
     // 50 ticks take five seconds; the default timer may fire 5 % early or late.
     m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(Locator::TICK_PERIOD);
     connect(&m_tick, &QTimer::timeout, this, &CLocatorDlg::OnTimer);
-    connect(m_btnSearch, &QPushButton::clicked, this, [this] { m_locator.OnSearch(); });
-    connect(m_btnConfigure, &QPushButton::clicked, this, [this] { m_locator.OnConfigure(); });
+    connect(m_btnSearch, &QPushButton::clicked, this, [this] {
+        FollowSearchOn();
+        m_locator.OnSearch();
+    });
+    connect(m_btnConfigure, &QPushButton::clicked, this, [this] {
+        FollowSearchOn();
+        m_locator.OnConfigure();
+    });
     // Queued: choosing an entry returns at once, also to an assistive tool
     // that chose it, and the About box runs its modal loop after that.
     connect(
@@ -75,17 +84,20 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
 CLocatorDlg::~CLocatorDlg() = default;
 
 void CLocatorDlg::OnInitDialog() {
+    if (&m_endpoint == &m_socket) {
+        // Built as it opens, so that it shows the interfaces as they are then.
+        QMenu* searchOn = m_systemMenu->addMenu(QString::fromUtf8(IDS_SEARCH_ON));
+        connect(searchOn, &QMenu::aboutToShow, this, [this, searchOn] {
+            ShowSearchOnItems(*searchOn, m_searchOn.Open(ListInterfaces().interfaces));
+        });
+        m_systemMenu->addSeparator();
+        m_searchOn.Start(m_runSearchOn ? *m_runSearchOn : KeptSearchOn());
+    }
     m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
     if (&m_endpoint == &m_socket) {
-        // A socket that cannot be made shows only as exchanges without replies.
-        m_socket.Create();
-    }
-    // Read as soon as anything comes, so that a burst between two ticks
-    // cannot overrun the system's receive queue.
-    for (const SocketHandle handle : m_queue.Sockets()) {
-        auto* readable =
-            new QSocketNotifier(static_cast<qintptr>(handle), QSocketNotifier::Read, this);
-        connect(readable, &QSocketNotifier::activated, this, [this] { m_queue.Drain(); });
+        FollowSearchOn();
+    } else {
+        ReadWhenReadable();
     }
     m_ctlProgress->setRange(0, 100);
     m_ctlProgress->SetPosition(0);
@@ -101,6 +113,29 @@ void CLocatorDlg::OnSysCommand(unsigned nID) {
     if ((nID & 0xFFF0U) == IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.DoModal();
+    } else {
+        m_searchOn.Choose(nID & 0xFFF0U);
+    }
+}
+
+void CLocatorDlg::FollowSearchOn() {
+    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn.Chosen())) {
+        ReadWhenReadable();
+    }
+}
+
+// Read as soon as anything comes, so that a burst between two ticks cannot
+// overrun the system's receive queue.
+void CLocatorDlg::ReadWhenReadable() {
+    for (QSocketNotifier* readable : m_readable) {
+        delete readable;
+    }
+    m_readable.clear();
+    for (const SocketHandle handle : m_queue.Sockets()) {
+        auto* readable =
+            new QSocketNotifier(static_cast<qintptr>(handle), QSocketNotifier::Read, this);
+        connect(readable, &QSocketNotifier::activated, this, [this] { m_queue.Drain(); });
+        m_readable.push_back(readable);
     }
 }
 

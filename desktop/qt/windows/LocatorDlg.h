@@ -4,13 +4,15 @@
 #include <QTimer>
 
 #include "desktop/qt/windows/ModalDialog.h"
+#include "desktop/searchon/SearchOnChoice.h"
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
+#include "net/InterfaceEndpoint.h"
 #include "net/ReceiveQueue.h"
-#include "net/UdpEndpoint.h"
 
 class QMenu;
 class QPushButton;
+class QSocketNotifier;
 
 namespace fernwick {
 
@@ -26,7 +28,9 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     Q_OBJECT
 
   public:
-    // On the window's own endpoint m_socket, which opening creates.
+    // On the window's own endpoint m_socket, which opening creates, on the
+    // interfaces chosen in the window's "Search on" submenu and kept in the
+    // user's settings.
     CLocatorDlg();
     // On `endpoint`, which must outlive the window; opening creates nothing.
     explicit CLocatorDlg(DatagramEndpoint& endpoint);
@@ -35,9 +39,14 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     CLocatorDlg(const CLocatorDlg&) = delete;
     CLocatorDlg& operator=(const CLocatorDlg&) = delete;
 
+    // The interfaces to search on for this run, in place of the kept choice;
+    // before opening.
+    void SearchOnForRun(const InterfaceChoice& choice) { m_runSearchOn = choice; }
+
     // The commands of the window's menu: IDM_ABOUTBOX, in any of its 16
-    // forms, shows the About box. Other system commands belong to the window
-    // manager and reach no handler here.
+    // forms, shows the About box; an entry of "Search on" chooses, and keeps,
+    // the interfaces of the next exchange. Other system commands belong to
+    // the window manager and reach no handler here.
     void OnSysCommand(unsigned nID);
     // A tick of timer 1.
     void OnTimer();
@@ -59,6 +68,10 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     explicit CLocatorDlg(DatagramEndpoint* endpoint);
 
     void ShowMenu(const QPoint& where);
+    // Between exchanges, opens m_socket anew when the choice now takes other
+    // interfaces than it holds, and reads the new sockets as they are readable.
+    void FollowSearchOn();
+    void ReadWhenReadable();
 
     void SetSearchCaption(std::string_view caption) override;
     void EnableSearch(bool enable) override;
@@ -71,7 +84,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override;
     void ShowRefusal(const std::string& text) override;
 
-    UdpEndpoint m_socket;
+    InterfaceEndpoint m_socket;
     DatagramEndpoint& m_endpoint;  // m_socket, or the one given
     ReceiveQueue m_queue;          // in front of m_endpoint, for m_locator
     Locator m_locator;
@@ -82,6 +95,9 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     QIcon m_hIcon;  // IDR_MAINFRAME, from the initialisation on
     QTimer m_tick;  // timer 1
     QMenu* m_systemMenu;
+    std::vector<QSocketNotifier*> m_readable;
+    std::optional<InterfaceChoice> m_runSearchOn;
+    SearchOnChoice m_searchOn;  // of m_socket's next exchange
 };
 
 }  // namespace fernwick

@@ -1,27 +1,31 @@
 // fernwick-locator.exe: finds the Fernwick devices on the local network
-// segment and sets their network parameters. Its one option, --code-page N,
-// chooses the code page of the devices' texts for the run, in place of the
-// system's ANSI code page.
+// segment and sets their network parameters. Its command line chooses, for
+// one run, the interfaces to search on (--interface, --all-interfaces) and
+// the code page of the devices' texts (--code-page N), in place of the kept
+// choice and the system's ANSI code page.
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "desktop/startup/DesktopArguments.h"
+#include "desktop/startup/LocatorOptions.h"
 #include "desktop/win32/app/LocatorApp.h"
 #include "desktop/win32/toolkit/ValidationMessage.h"
+#include "desktop/win32/windows/LocatorDlg.h"
 #include "net/WindowsText.h"
 #include "net/WinsockSocketsLayer.h"
 #include "protocol/TextCodePage.h"
 
 namespace {
 
-// The arguments after the program's name, as UTF-8.
+// The arguments after the program's name, in UTF-8: the ANSI command line
+// WinMain is given cannot carry every interface name.
 std::vector<std::string> Arguments() {
     int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 1; words != nullptr && i < count; ++i) {
         arguments.push_back(fernwick::Utf8FromWide(words[i]));
@@ -34,13 +38,21 @@ std::vector<std::string> Arguments() {
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
-    const auto codePage = fernwick::CodePageOfArguments(Arguments());
-    if (const auto* refusal = std::get_if<std::string>(&codePage)) {
+    const auto parsed = fernwick::ParseLocatorOptions(Arguments());
+    if (const auto* refusal = std::get_if<std::string>(&parsed)) {
         fernwick::ShowMessage(nullptr, *refusal);
         return 2;
     }
-    fernwick::UseTextCodePage(std::get<fernwick::CodePage>(codePage));
+    const auto& options = std::get<fernwick::LocatorOptions>(parsed);
+    fernwick::UseTextCodePage(options.codePage.value_or(fernwick::HostCodePage()));
+    const auto& searchOn = options.searchOn;
     fernwick::WinsockSocketsLayer sockets;
-    fernwick::CLocatorApp(sockets).InitInstance();
+    fernwick::CLocatorApp(sockets, [&searchOn] {
+        auto window = std::make_unique<fernwick::CLocatorDlg>();
+        if (searchOn) {
+            window->SearchOnForRun(*searchOn);
+        }
+        return window;
+    }).InitInstance();
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "desktop/win32/toolkit/ValidationMessage.h"
 #include "desktop/win32/windows/AboutDlg.h"
 #include "desktop/win32/windows/ConfigDlg.h"
+#include "desktop/win32/windows/SearchOnSettings.h"
+#include "desktop/win32/windows/SearchOnSubmenu.h"
 #include "desktop/win32/windows/SelectDeviceDlg.h"
 #include "net/WindowsText.h"
 #include "protocol/RecordLayout.h"
@@ -42,7 +44,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_endpoint(endpoint != nullptr ? *endpoint : m_socket),
       m_queue(m_endpoint, RECORD_SIZE),
       m_locator(*this, m_queue),
-      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+      m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_searchOn(KeepSearchOn) {}
 
 CLocatorDlg::~CLocatorDlg() = default;
 
@@ -53,30 +56,53 @@ BOOL CLocatorDlg::OnInitDialog() {
     m_ctlOutput.Attach(Control(IDC_OUTPUT));
     m_ctlOutput.ShowTranscript("");
 
-    if (const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        const std::wstring about = WideFromUtf8(IDS_ABOUTBOX);
-        if (!about.empty()) {
-            AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about.c_str());
-        }
-    }
+    AddMenuEntries();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     if (&m_endpoint == &m_socket) {
-        // A socket that cannot be made shows only as exchanges without replies.
-        m_socket.Create();
-    }
-    // Read as soon as anything comes, so that a burst between two ticks
-    // cannot overrun the system's receive queue. Winsock posts the message
-    // again after a read that leaves a datagram pending. Should it refuse,
-    // the ticks still read what the system's queue kept.
-    for (const SocketHandle handle : m_queue.Sockets()) {
-        WSAAsyncSelect(static_cast<SOCKET>(handle), m_hWnd, WM_SOCKET_READABLE, FD_READ);
+        m_searchOn.Start(m_runSearchOn ? *m_runSearchOn : KeptSearchOn());
+        FollowSearchOn();
+    } else {
+        ReadWhenReadable();
     }
     SendMessageW(m_ctlProgress, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     SendMessageW(m_ctlProgress, PBM_SETPOS, 0, 0);
     m_locator.OnSearch();
     return TRUE;
+}
+
+void CLocatorDlg::AddMenuEntries() {
+    const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
+    const std::wstring about = WideFromUtf8(IDS_ABOUTBOX);
+    if (systemMenu == nullptr || about.empty()) {
+        return;
+    }
+    // Only the window's own sockets can be chosen; built as it opens
+    // (WM_INITMENUPOPUP), so that it shows the interfaces as they are then.
+    if (&m_endpoint == &m_socket) {
+        m_searchOnMenu = CreatePopupMenu();
+        AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(systemMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(m_searchOnMenu),
+                    WideFromUtf8(IDS_SEARCH_ON).c_str());
+    }
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about.c_str());
+}
+
+void CLocatorDlg::FollowSearchOn() {
+    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn.Chosen())) {
+        ReadWhenReadable();
+    }
+}
+
+// Read as soon as anything comes, so that a burst between two ticks cannot
+// overrun the system's receive queue. Winsock posts the message again after
+// a read that leaves a datagram pending. Should it refuse, the ticks still
+// read what the system's queue kept. A closed socket posts nothing more.
+void CLocatorDlg::ReadWhenReadable() {
+    for (const SocketHandle handle : m_queue.Sockets()) {
+        WSAAsyncSelect(static_cast<SOCKET>(handle), m_hWnd, WM_SOCKET_READABLE, FD_READ);
+    }
 }
 
 void CLocatorDlg::OnOK() {
@@ -89,7 +115,7 @@ void CLocatorDlg::OnCancel() {
     ModalDialog::OnCancel();
 }
 
-bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, INT_PTR& result) {
+bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     switch (message) {
         case WM_SYSCOMMAND:
             return OnSysCommand(static_cast<UINT>(wParam));
@@ -107,15 +133,28 @@ bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, INT_
         case WM_SOCKET_READABLE:
             m_queue.Drain();
             return true;
+        case WM_INITMENUPOPUP:
+            if (m_searchOnMenu == nullptr || reinterpret_cast<HMENU>(wParam) != m_searchOnMenu) {
+                return false;
+            }
+            ShowSearchOnItems(m_searchOnMenu, m_searchOn.Open(ListInterfaces().interfaces));
+            return true;
         case WM_COMMAND:
+            // An entry of the system menu's submenu may come as a menu command
+            // (no control) instead of a system command: either is taken.
+            if (lParam == 0 && m_searchOn.Choose(LOWORD(wParam))) {
+                return true;
+            }
             if (HIWORD(wParam) != BN_CLICKED) {
                 return false;
             }
             if (LOWORD(wParam) == IDC_SEARCH) {
+                FollowSearchOn();
                 m_locator.OnSearch();
                 return true;
             }
             if (LOWORD(wParam) == IDC_CONFIGURE) {
+                FollowSearchOn();
                 m_locator.OnConfigure();
                 return true;
             }
@@ -126,12 +165,12 @@ bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/, INT_
 }
 
 bool CLocatorDlg::OnSysCommand(UINT nID) {
-    if ((nID & 0xFFF0U) != IDM_ABOUTBOX) {
-        return false;
+    if ((nID & 0xFFF0U) == IDM_ABOUTBOX) {
+        CAboutDlg about(m_hWnd);
+        about.DoModal();
+        return true;
     }
-    CAboutDlg about(m_hWnd);
-    about.DoModal();
-    return true;
+    return m_searchOn.Choose(nID & 0xFFF0U);
 }
 
 bool CLocatorDlg::OnPaint() {

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "desktop/searchon/SearchOnChoice.h"
 #include "desktop/win32/toolkit/ModalDialog.h"
 #include "desktop/win32/toolkit/TranscriptEdit.h"
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
-#include "net/PlatformEndpoint.h"
+#include "net/InterfaceEndpoint.h"
 #include "net/ReceiveQueue.h"
 
 namespace fernwick {
@@ -24,11 +25,17 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     // What Winsock posts when a socket has become readable (WSAAsyncSelect).
     static constexpr UINT WM_SOCKET_READABLE = WM_APP + 1;
 
-    // On the window's own endpoint m_socket, which opening creates.
+    // On the window's own endpoint m_socket, which opening creates, on the
+    // interfaces chosen in the "Search on" submenu of the system menu and
+    // kept in the user's registry key.
     CLocatorDlg();
     // On `endpoint`, which must outlive the window; opening creates nothing.
     explicit CLocatorDlg(DatagramEndpoint& endpoint);
     ~CLocatorDlg() override;
+
+    // The interfaces to search on for this run, in place of the kept choice;
+    // before opening.
+    void SearchOnForRun(const InterfaceChoice& choice) { m_runSearchOn = choice; }
 
     const Locator& Exchanges() const { return m_locator; }
     HICON Icon() const { return m_hIcon; }
@@ -42,9 +49,16 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
   private:
     explicit CLocatorDlg(DatagramEndpoint* endpoint);
 
-    // IDM_ABOUTBOX, in any of its 16 forms, shows the About box; every other
-    // system command is the window system's.
+    // IDM_ABOUTBOX, in any of its 16 forms, shows the About box; an entry of
+    // "Search on" chooses, and keeps, the interfaces of the next exchange;
+    // every other system command is the window system's.
     bool OnSysCommand(UINT nID);
+    // The system menu and its "Search on" submenu, above About.
+    void AddMenuEntries();
+    // Between exchanges, opens m_socket anew when the choice now takes other
+    // interfaces than it holds, and reads the new sockets as they are readable.
+    void FollowSearchOn();
+    void ReadWhenReadable();
     // Only the minimised window is painted here: its icon, centred.
     bool OnPaint();
 
@@ -59,7 +73,7 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     std::optional<DeviceEntry> EditEntry(const DeviceEntry& entry) override;
     void ShowRefusal(const std::string& text) override;
 
-    PlatformEndpoint m_socket;
+    InterfaceEndpoint m_socket;
     DatagramEndpoint& m_endpoint;  // m_socket, or the one given
     ReceiveQueue m_queue;          // in front of m_endpoint, for m_locator
     Locator m_locator;
@@ -68,6 +82,9 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     HWND m_btnSearch = nullptr;
     TranscriptEdit m_ctlOutput;
     HICON m_hIcon;
+    HMENU m_searchOnMenu = nullptr;  // owned by the system menu
+    std::optional<InterfaceChoice> m_runSearchOn;
+    SearchOnChoice m_searchOn;  // of m_socket's next exchange
 };
 
 }  // namespace fernwick

@@ -20,7 +20,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$locator" --code-page 65001 >"$out" 2>"$err"
 status=$?
 [ "$status" = 2 ] || fail "--code-page 65001: exit status $status, expected 2"
-[ "$(cat "$err")" = "fernwick-locator takes no argument but --code-page N, with N 874 or 1250 to 1258, the single-byte Windows code pages." ] ||
+[ "$(head -n 1 "$err")" = "--code-page takes 874 or 1250 to 1258, the single-byte Windows code pages." ] ||
   fail "--code-page 65001: stderr: $(cat "$err")"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$locator" --code-page 1251 >"$out" 2>"$err"
 status=$?

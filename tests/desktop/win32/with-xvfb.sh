@@ -12,7 +12,7 @@ set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
 
 seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
-if [ "$seen" != "lo " ] && [ "$seen" != "lo v0 v1 " ]; then
+if [ "$seen" != "lo " ] && [ "$seen" != "lo v0 v1 " ] && [ "$seen" != "lan0 lan1 lo v0 v1 " ]; then
   echo "with-xvfb.sh: not inside a private network namespace (sees: $seen); run it through netns-sandbox.sh" >&2
   exit 1
 fi

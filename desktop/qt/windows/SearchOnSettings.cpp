@@ -1,0 +1,33 @@
+#include "desktop/qt/windows/SearchOnSettings.h"
+
+#include <QSettings>
+
+#include "desktop/searchon/KeptChoice.h"
+
+namespace fernwick {
+namespace {
+
+const QString KIND = QStringLiteral("SearchOn/Kind");
+const QString INTERFACE = QStringLiteral("SearchOn/Interface");
+
+QSettings UserSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Fernwick"),
+                     QStringLiteral("fernwick-locator"));
+}
+
+}  // namespace
+
+InterfaceChoice KeptSearchOn() {
+    const QSettings settings = UserSettings();
+    return ChoiceOfKept({settings.value(KIND).toString().toStdString(),
+                         settings.value(INTERFACE).toString().toStdString()});
+}
+
+void KeepSearchOn(const InterfaceChoice& choice) {
+    QSettings settings = UserSettings();
+    const KeptChoice kept = KeepingOf(choice);
+    settings.setValue(KIND, QString::fromStdString(kept.kind));
+    settings.setValue(INTERFACE, QString::fromStdString(kept.name));
+}
+
+}  // namespace fernwick
