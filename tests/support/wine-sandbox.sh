@@ -78,8 +78,13 @@ if [ "$inside" = 0 ]; then
   if is_sandbox "$(interfaces)"; then
     net=()  # a sandbox already: the program's tests need its network
   fi
+  # setarch -R: every process of the sandbox lays out its memory without
+  # randomisation. Wine maps the shared user data at a fixed address, and a
+  # randomised layout has now and then held that address already ("failed to
+  # map the shared user data: c0000018"), so that a program or the session
+  # died before it began.
   exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
-    "$0" --inside --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" \
+    setarch "$(uname -m)" -R "$0" --inside --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" \
     $([ "$host" = 1 ] && echo --host-command) -- "$@"
 fi
 
@@ -133,7 +138,36 @@ mount -t overlay overlay \
 export WINEPREFIX=$server_dir/prefix
 [ -z "$display" ] || export DISPLAY=$display
 
-"$wine" wineboot >/dev/null 2>&1 </dev/null
+# Debian's Wine keeps the server's socket not in /tmp/.wine-$UID but in the
+# folder of /tmp that the prefix names, beside the sockets of every other run
+# of that prefix: a tmpfs of this run's own there too, so that no run meets
+# another's server, nor leaves its socket behind.
+wine_tmp=$(cat "$prefix/wineserver" 2>/dev/null || true)
+if [[ $wine_tmp =~ ^wine-[A-Za-z0-9]+$ ]]; then
+  mkdir -p -m 0700 "/tmp/$wine_tmp"
+  mount -t tmpfs -o mode=0700 tmpfs "/tmp/$wine_tmp"
+fi
+
+# The session, with Wine's own errors in its log, which WINEDEBUG=-all keeps
+# out of the program's output. Under load a session has failed to start now
+# and then (some one run in a thousand) with nothing to say: its server and
+# services are ended and it is started once more before the run gives up.
+start_session() {
+  WINEDEBUG=err+all "$wine" wineboot >"$server_dir/session.log" 2>&1 </dev/null
+}
+if ! start_session; then
+  first=$(cat "$server_dir/session.log")
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
+  [ -z "${FERNWICK_WINE_RETRY_LOG:-}" ] ||
+    printf 'wine-sandbox.sh: %s: the session started again after: %s\n' "$*" "$first" >>"$FERNWICK_WINE_RETRY_LOG"
+  if ! start_session; then
+    echo "wine-sandbox.sh: the Wine session did not start:" >&2
+    printf '%s\n' "$first" >&2
+    cat "$server_dir/session.log" >&2
+    exit 1
+  fi
+fi
 
 status=0
 if [ "$host" = 1 ]; then
