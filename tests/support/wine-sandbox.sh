@@ -65,12 +65,13 @@ is_sandbox() {  # lo alone, or lo and netns-sandbox.sh's veth pair
 }
 
 if [ "$inside" = 0 ]; then
-  if ! unshare --net --mount --pid --fork --mount-proc true 2>/dev/null; then
+  if ! reason=$(unshare --net --mount --pid --fork --mount-proc true 2>&1); then
+    reason=${reason:-unshare failed}
     if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
-      echo "FAILED: cannot create the namespaces for Wine, and FERNWICK_REQUIRE_SANDBOX is set" >&2
+      echo "FAILED: cannot create the namespaces for Wine ($reason), and FERNWICK_REQUIRE_SANDBOX is set" >&2
       exit 1
     fi
-    echo "SKIP: cannot create the namespaces for Wine (needs root); not running Wine" >&2
+    echo "SKIP: cannot create the namespaces for Wine ($reason); not running Wine" >&2
     exit 77
   fi
   net=(--net)
@@ -98,6 +99,9 @@ wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
   exit 1
 }
 export WINEDEBUG=-all
+# Wine takes the arguments' and file names' code page from the Unix locale:
+# UTF-8 whatever the caller's is (a minimal install or a container has none).
+export LC_ALL=C.UTF-8
 # No Mono or Gecko installer asking at prefix creation: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
