@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# The README's two commands on a fresh Debian 12 machine, as a new user meets
+# them: a root made by debootstrap (minbase, from the mirror this machine's
+# apt uses) with only sudo and git added, a desktop user with sudo (NOPASSWD,
+# as after typing the password once) and a UTF-8 locale, the commit under
+# test cloned into the user's home. There the user runs the README's test
+# command and then its run command, both read from the README between their
+# markers, exactly as written; then once more the tests a locale can change,
+# with no locale at all, as a minimal install or a container has. Everything
+# is removed at the end, mounts included, however it ends.
+#
+#   scripts/check-fresh-machine.sh        (as root; CI runs it after the suite)
+#
+# The suite's socket and Wine tests make their own private namespaces, as
+# always. The run command starts fernwick-locator, which broadcasts at once:
+# it runs only inside the private network namespace of
+# tests/support/netns-sandbox.sh, with three simulated devices, an Xvfb
+# display and a D-Bus session of its own, and only after its install-deps.sh
+# found nothing to install (the namespace has no way out). It passes when the
+# window's transcript, read over AT-SPI, ends with the three devices found and
+# Exit ends the command with 0.
+#
+# The no-locale pass runs, instead of the whole test command again (which
+# would not fit CI's time), the tests through which text reaches programs and
+# tools outside the unit tests: every Windows test (Wine takes its code pages
+# from the Unix locale), and the Linux end-to-end, fault, packaging, desktop
+# and simulator tests (bash, groff, man, Python and Qt read the locale).
+# Scratch space: FRESH_MACHINE_DIR (default /var/tmp), about 6 GB.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --run-inside ]; then
+  # Inside the root, in netns-sandbox.sh's namespace: see run_locator below.
+  shift
+  user=$1 completion=$2
+  seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
+  [ "$seen" = "lo v0 v1 " ] || {
+    echo "check-fresh-machine: refusing to run the locator outside the sandbox (interfaces: $seen)" >&2
+    exit 1
+  }
+  home=$(getent passwd "$user" | cut -d : -f 6)
+  work=$(mktemp -d)
+  chmod 755 "$work"
+  setpriv --pdeathsig KILL -- Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  until [ -s "$work/display" ]; do sleep 0.1; done
+  setpriv --pdeathsig KILL -- build/release/sim/fernwick-devsim \
+    --config sim/examples/three-devices.json --ready-file "$work/ready" 2>"$work/devsim.log" &
+  until [ -e "$work/ready" ]; do sleep 0.1; done
+  exec runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" \
+    PATH=/usr/local/bin:/usr/bin:/bin LANG=en_US.UTF-8 DISPLAY=":$(cat "$work/display")" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 RUN_COMMAND="$FRESH_RUN_COMMAND" COMPLETION="$completion" \
+    dbus-run-session -- bash -c '
+      cd ~/fernwick
+      bash -c "$RUN_COMMAND" >~/run-command.log 2>&1 &
+      run=$!
+      watched=0
+      /usr/bin/python3 scripts/locator-first-search.py "$run" "$COMPLETION" || watched=$?
+      status=0
+      wait "$run" || status=$?
+      echo "--- the run command (status $status):"
+      cat ~/run-command.log
+      [ "$watched" = 0 ] && [ "$status" = 0 ]'
+fi
+
+fail() {
+  echo "check-fresh-machine: FAILED: $*" >&2
+  exit 1
+}
+[ "$(id -u)" = 0 ] || fail "needs root (debootstrap, chroot, mounts)"
+for tool in debootstrap:debootstrap git:git python3:python3 chroot:coreutils unshare:util-linux; do
+  command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: install the package ${tool#*:}"
+done
+commit=$(git rev-parse HEAD)
+git diff --quiet HEAD || echo "check-fresh-machine: note: uncommitted changes are not part of the check" >&2
+
+# A README command: the shell block after its marker.
+readme_command() {
+  awk -v marker="<!-- $1 -->" '
+    $0 == marker { found = 1; next }
+    found && /^```/ { if (inside) exit; inside = 1; next }
+    inside { print }' README.md
+}
+test_command=$(readme_command test-command)
+run_command=$(readme_command run-command)
+[ -n "$test_command" ] && [ -n "$run_command" ] || fail "the README has no test or run command"
+
+# The Debian sources of this machine's apt, one line each for the root.
+sources=$(python3 - <<'PY'
+import glob, re
+lines = []
+def add(types, uris, suites, components):
+    for uri in uris:
+        for suite in suites:
+            if "deb" in types and re.fullmatch(r"bookworm(-updates|-security)?", suite):
+                lines.append("deb %s %s %s" % (uri, suite, " ".join(components)))
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    try:
+        text = open(path).read()
+    except FileNotFoundError:
+        continue
+    for line in text.splitlines():
+        words = re.sub(r"\[[^]]*\]", "", line.split("#")[0]).split()
+        if len(words) >= 4:
+            add([words[0]], [words[1]], [words[2]], words[3:])
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    for stanza in re.split(r"\n\s*\n", open(path).read()):
+        fields = {}
+        for line in stanza.splitlines():
+            if ":" in line and not line.startswith(("#", " ")):
+                key, value = line.split(":", 1)
+                fields[key.strip().lower()] = value.split()
+        if fields.get("enabled", ["yes"])[0] != "no":
+            add(fields.get("types", []), fields.get("uris", []), fields.get("suites", []),
+                fields.get("components", []))
+print("\n".join(lines))
+PY
+)
+mirror=$(awk '$3 == "bookworm" { print $2; exit }' <<<"$sources")
+[ -n "$mirror" ] || fail "no bookworm source in /etc/apt/sources.list*"
+
+user=fern
+scratch=$(mktemp -d "${FRESH_MACHINE_DIR:-/var/tmp}/fernwick-fresh.XXXXXX")
+root=$scratch/root
+mounts=()
+cleanup() {
+  local pid status=$? left=0 i
+  # Whatever still runs in the root was started by this check.
+  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+    [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+  done
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || umount --lazy "${mounts[i]}" || left=1
+  done
+  if [ "$left" = 0 ]; then
+    rm -rf --one-file-system "$scratch"
+  else
+    echo "check-fresh-machine: a mount under $root is left; $scratch not removed" >&2
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+figures=()
+phase_started=0
+phase() {  # NAME: starts timing a phase
+  phase_name=$1
+  phase_started=$SECONDS
+  echo "check-fresh-machine: --- $1"
+}
+phase_done() {  # [DETAIL]
+  figures+=("$phase_name: $((SECONDS - phase_started)) s${1:+; $1}")
+}
+# shown LOG: the output of a phase into LOG and, indented and with the
+# seconds since the phase began, onto stdout.
+shown() {
+  local line
+  while IFS= read -r line; do
+    line=$(printf '%5d %s' $((SECONDS - phase_started)) "$line")
+    printf '%s\n' "$line" >>"$1"
+    printf '  |%s\n' "$line"
+  done
+}
+# timeline LOG: when the steps of the test command began and ended.
+timeline() {
+  grep -E '^ *[0-9]+ (install-deps:|Test project|Total Test time|check-package:|package-windows:|test.sh:)' "$1" |
+    sed 's/^/    /' || true
+}
+in_root() { chroot "$root" "$@"; }
+# as_user [LANG] COMMAND: a login as the desktop user would have it.
+as_user() {
+  local locale=$1
+  in_root runuser -u "$user" -- env -i HOME="/home/$user" USER="$user" LOGNAME="$user" \
+    SHELL=/bin/bash PATH=/usr/local/bin:/usr/bin:/bin ${locale:+LANG=$locale} \
+    bash -c "cd ~/fernwick && $2" </dev/null
+}
+mount_in_root() {  # DIR MOUNT-ARGS...
+  local dir=$root$1
+  shift
+  mkdir -p "$dir"
+  mount "$@" "$dir"
+  mounts+=("$dir")
+}
+
+phase debootstrap
+extra=()
+[[ $mirror != https:* ]] || extra=(--include=ca-certificates)
+debootstrap --variant=minbase "${extra[@]}" bookworm "$root" "$mirror" >"$scratch/debootstrap.log" 2>&1 ||
+  { tail -n 30 "$scratch/debootstrap.log" >&2; fail "debootstrap from $mirror"; }
+phase_done "$mirror, $(du -sm "$root" | cut -f 1) MB"
+
+phase "the machine: sudo, git, a user with sudo, a UTF-8 locale"
+mount_in_root /proc -t proc proc
+mount_in_root /sys -t sysfs sysfs
+mount_in_root /dev --bind /dev
+mount_in_root /dev/pts --bind /dev/pts
+mount_in_root /dev/shm -t tmpfs -o mode=1777 tmpfs
+mount_in_root /tmp -t tmpfs -o mode=1777 tmpfs
+echo "$sources" >"$root/etc/apt/sources.list"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
+# No service of a package starts in the root (as in any chroot).
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+in_root apt-get update -qq
+DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -qq sudo git locales >/dev/null
+echo "en_US.UTF-8 UTF-8" >"$root/etc/locale.gen"
+in_root locale-gen >/dev/null
+in_root useradd --create-home --shell /bin/bash --groups sudo "$user"
+echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
+chmod 440 "$root/etc/sudoers.d/$user"
+git bundle create -q "$root/var/tmp/fernwick.bundle" HEAD
+chmod 644 "$root/var/tmp/fernwick.bundle"
+in_root runuser -u "$user" -- git -c advice.detachedHead=false clone -q /var/tmp/fernwick.bundle "/home/$user/fernwick"
+[ "$(in_root runuser -u "$user" -- git -C "/home/$user/fernwick" rev-parse HEAD)" = "$commit" ] ||
+  fail "the clone is not at $commit"
+phase_done
+
+# The desktop's locale, as the installer writes it; sudo reads it too (PAM).
+echo "LANG=en_US.UTF-8" >"$root/etc/default/locale"
+phase "the test command (LANG=en_US.UTF-8): $test_command"
+as_user en_US.UTF-8 "$test_command" 2>&1 | shown "$scratch/test-command.log" ||
+  fail "the README's test command (its output above)"
+downloaded=$(du -sm "$root/var/cache/apt/archives" | cut -f 1)
+phase_done "$downloaded MB of packages downloaded"
+! grep -qE '\*\*\*Skipped|Not Run' "$scratch/test-command.log" || fail "the test command skipped tests"
+[ -z "$(in_root find "/home/$user/fernwick" -not -user "$user" -print -quit)" ] ||
+  fail "the test command left files in the clone that the user does not own"
+
+phase "the run command, in a private network namespace: $run_command"
+in_root env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  FRESH_RUN_COMMAND="$run_command" bash -c "cd /home/$user/fernwick &&
+    tests/support/netns-sandbox.sh --devices 3 -- \
+      bash scripts/check-fresh-machine.sh --run-inside $user 'Search completed, 3 devices found.'" 2>&1 |
+  shown "$scratch/run-command.log" || fail "the README's run command (its output above)"
+phase_done
+
+rm "$root/etc/default/locale"
+phase "no locale: the tests a locale can change"
+as_user "" "sudo FERNWICK_REQUIRE_SANDBOX=1 ctest --preset dev -R '^(e2e|faults|packaging|desktop|sim_e2e)' &&
+  sudo FERNWICK_REQUIRE_SANDBOX=1 ctest --preset win32" 2>&1 | shown "$scratch/no-locale.log" ||
+  fail "the tests with no locale (their output above)"
+phase_done "$(grep -E 'tests passed' "$scratch/no-locale.log" | tr '\n' ' ')"
+
+echo "check-fresh-machine: passed at $commit"
+for figure in "${figures[@]}"; do echo "  $figure"; done
+echo "  the test command's steps, by the second they were seen:"
+timeline "$scratch/test-command.log"
