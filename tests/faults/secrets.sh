@@ -56,7 +56,8 @@ expect_status json 0
 # they are, so that the calls traced are fernwick's.
 require_tool strace strace
 keep_dumps="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0"
-ASAN_OPTIONS=$keep_dumps run_under traced strace -f -qq -o "$WORK/traced.strace" \
+# (LeakSanitizer cannot run under ptrace.)
+ASAN_OPTIONS=$keep_dumps:detect_leaks=0 run_under traced strace -f -qq -o "$WORK/traced.strace" \
   -e trace=prlimit64,setrlimit,prctl,read -- \
   configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall G" --password-stdin \
   <"$WORK/password"
