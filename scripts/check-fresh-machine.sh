@@ -191,6 +191,9 @@ debootstrap --variant=minbase "${extra[@]}" bookworm "$root" "$mirror" >"$scratc
 phase_done "$mirror, $(du -sm "$root" | cut -f 1) MB"
 
 phase "the machine: sudo, git, a user with sudo, a UTF-8 locale"
+# The root a mount of its own, as / is on a machine: unshare --mount (the
+# sandboxes) cannot make the propagation of a plain directory private.
+mount_in_root "" --bind "$root"
 mount_in_root /proc -t proc proc
 mount_in_root /sys -t sysfs sysfs
 mount_in_root /dev --bind /dev
