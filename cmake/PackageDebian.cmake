@@ -58,4 +58,13 @@ add_custom_target(debian_changelog ALL DEPENDS ${changelog})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${changelog}
   DESTINATION ${FERNWICK_DOC_DIR} COMPONENT documentation)
 
+# The files' times in the package, from the same epoch as the pages' date.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+if(FERNWICK_SOURCE_DATE_EPOCH)
+  set(project_config ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
+  file(WRITE ${project_config} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+    "  set(ENV{SOURCE_DATE_EPOCH} ${FERNWICK_SOURCE_DATE_EPOCH})\nendif()\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${project_config})
+endif()
+
 include(CPack)
