@@ -141,6 +141,8 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+# The commit under test, taken now: the repository may move on meanwhile.
+git bundle create -q "$scratch/fernwick.bundle" HEAD
 
 figures=()
 phase_started=0
@@ -213,7 +215,7 @@ in_root locale-gen >/dev/null
 in_root useradd --create-home --shell /bin/bash --groups sudo "$user"
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
 chmod 440 "$root/etc/sudoers.d/$user"
-git bundle create -q "$root/var/tmp/fernwick.bundle" HEAD
+cp "$scratch/fernwick.bundle" "$root/var/tmp/fernwick.bundle"
 chmod 644 "$root/var/tmp/fernwick.bundle"
 in_root runuser -u "$user" -- git -c advice.detachedHead=false clone -q /var/tmp/fernwick.bundle "/home/$user/fernwick"
 [ "$(in_root runuser -u "$user" -- git -C "/home/$user/fernwick" rev-parse HEAD)" = "$commit" ] ||
