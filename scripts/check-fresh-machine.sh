@@ -30,32 +30,50 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = --run-inside ]; then
-  # Inside the root, in netns-sandbox.sh's namespace: see run_locator below.
-  shift
-  user=$1 completion=$2
+  # The second stage, in the root and inside netns-sandbox.sh's namespace:
+  # an X display and the simulated devices, then the run command as the user,
+  # watched over AT-SPI in a D-Bus session of the user's.
+  user=$2 completion=$3
   seen=$(ip -br link show | awk '{ sub(/@.*/, "", $1); print $1 }' | sort | tr '\n' ' ')
   [ "$seen" = "lo v0 v1 " ] || {
     echo "check-fresh-machine: refusing to run the locator outside the sandbox (interfaces: $seen)" >&2
     exit 1
   }
-  home=$(getent passwd "$user" | cut -d : -f 6)
   work=$(mktemp -d)
-  chmod 755 "$work"
+  # started FILE WHAT: waits until the last background program wrote FILE.
+  started() {
+    until [ -s "$1" ]; do
+      kill -0 $! 2>/dev/null || { echo "check-fresh-machine: $2 did not start" >&2; exit 1; }
+      sleep 0.1
+    done
+  }
   setpriv --pdeathsig KILL -- Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
     3>"$work/display" 2>"$work/xvfb.log" &
-  until [ -s "$work/display" ]; do sleep 0.1; done
+  started "$work/display" Xvfb
   setpriv --pdeathsig KILL -- build/release/sim/fernwick-devsim \
-    --config sim/examples/three-devices.json --ready-file "$work/ready" 2>"$work/devsim.log" &
-  until [ -e "$work/ready" ]; do sleep 0.1; done
+    --config sim/examples/three-devices.json --ready-file "$work/ready" >"$work/devsim.log" 2>&1 &
+  until [ -e "$work/ready" ]; do
+    kill -0 $! 2>/dev/null || { cat "$work/devsim.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  home=$(getent passwd "$user" | cut -d : -f 6)
+  # The command in a process group of its own, which ends with it if the
+  # watcher fails or Exit does not end it.
   exec runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=en_US.UTF-8 DISPLAY=":$(cat "$work/display")" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 RUN_COMMAND="$FRESH_RUN_COMMAND" COMPLETION="$completion" \
     dbus-run-session -- bash -c '
       cd ~/fernwick
-      bash -c "$RUN_COMMAND" >~/run-command.log 2>&1 &
+      setsid bash -c "$RUN_COMMAND" >~/run-command.log 2>&1 &
       run=$!
       watched=0
       /usr/bin/python3 scripts/locator-first-search.py "$run" "$COMPLETION" || watched=$?
+      for _ in $(seq 1 300); do
+        kill -0 "$run" 2>/dev/null || break
+        [ "$watched" = 0 ] || break
+        sleep 0.1
+      done
+      kill -0 "$run" 2>/dev/null && { echo "--- the run command did not end: ended here"; kill -KILL -- "-$run"; }
       status=0
       wait "$run" || status=$?
       echo "--- the run command (status $status):"
