@@ -23,8 +23,9 @@
 #    was; DIR itself is made on first use, inside such a sandbox too;
 #  - is the first process of a private PID namespace, so the wineserver and
 #    Wine's services die with it, however it ends.
-# The Wine session is started with its output on /dev/null before the
-# program, so that Wine's background services never hold the caller's pipes.
+# The Wine session is started before the program with its output in a file
+# of the private tmpfs (shown if it fails), so that Wine's background
+# services never hold the caller's pipes.
 # The program's stdout and stderr come with CR LF turned into LF, as the
 # tests compare them, unless --raw-output. Wine gets no X display (so no
 # window of a test can open on the user's desktop) unless --display names
@@ -136,7 +137,11 @@ mount -t overlay overlay \
 export WINEPREFIX=$server_dir/prefix
 [ -z "$display" ] || export DISPLAY=$display
 
-"$wine" wineboot >/dev/null 2>&1 </dev/null
+if ! "$wine" wineboot >"$server_dir/session.log" 2>&1 </dev/null; then
+  echo "wine-sandbox.sh: the Wine session did not start:" >&2
+  cat "$server_dir/session.log" >&2
+  exit 1
+fi
 
 status=0
 if [ "$host" = 1 ]; then
