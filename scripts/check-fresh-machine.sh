@@ -184,7 +184,7 @@ shown() {
 }
 # timeline LOG: when the steps of the test command began and ended.
 timeline() {
-  grep -E '^ *[0-9]+ (install-deps:|Test project|Total Test time|check-package:|package-windows:|test.sh:)' "$1" |
+  grep -E '^ *[0-9]+ (install-deps:|-- Build files have been written|Test project|Total Test time|check-package:|package-windows:|test.sh:|valgrind-search:)' "$1" |
     sed 's/^/    /' || true
 }
 in_root() { chroot "$root" "$@"; }
