@@ -4,10 +4,13 @@
 # apt uses) with only sudo and git added, a desktop user with sudo (NOPASSWD,
 # as after typing the password once) and a UTF-8 locale, the commit under
 # test cloned into the user's home. There the user runs the README's test
-# command and then its run command, both read from the README between their
-# markers, exactly as written; then once more the tests a locale can change,
-# with no locale at all, as a minimal install or a container has. Everything
-# is removed at the end, mounts included, however it ends.
+# command, then its run command, both read from the README between their
+# markers and run exactly as written, then the test command once more with no
+# locale at all, as a minimal install or a container has: so each command
+# also runs after the other, in the build the first left. After each test
+# command every file of the clone is still the user's, and no test was
+# skipped. Everything is removed at the end, mounts included, however it
+# ends. The figures of each phase come last.
 #
 #   scripts/check-fresh-machine.sh        (as root; CI runs it after the suite)
 #
@@ -20,11 +23,6 @@
 # window's transcript, read over AT-SPI, ends with the three devices found and
 # Exit ends the command with 0.
 #
-# The no-locale pass runs, instead of the whole test command again (which
-# would not fit CI's time), the tests through which text reaches programs and
-# tools outside the unit tests: every Windows test (Wine takes its code pages
-# from the Unix locale), and the Linux end-to-end, fault, packaging, desktop
-# and simulator tests (bash, groff, man, Python and Qt read the locale).
 # Scratch space: FRESH_MACHINE_DIR (default /var/tmp), about 6 GB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -240,16 +238,24 @@ in_root runuser -u "$user" -- git -c advice.detachedHead=false clone -q /var/tmp
   fail "the clone is not at $commit"
 phase_done
 
-# The desktop's locale, as the installer writes it; sudo reads it too (PAM).
-echo "LANG=en_US.UTF-8" >"$root/etc/default/locale"
+# test_command LOCALE LOG: the README's test command as the user, with
+# LOCALE in /etc/default/locale (which sudo reads too, through PAM) and in the
+# login, or with no locale at all when LOCALE is empty.
+test_command() {
+  local seen
+  rm -f "$root/etc/default/locale"
+  [ -z "$1" ] || echo "LANG=$1" >"$root/etc/default/locale"
+  seen=$(as_user "$1" "sudo env" | grep -E '^(LANG|LC_[A-Z]+)=' | tr '\n' ' ' || true)
+  [ "$seen" = "${1:+LANG=$1 }" ] || fail "sudo sees the locale '$seen', not '${1:-none}'"
+  as_user "$1" "$test_command" 2>&1 | shown "$2" || fail "the README's test command (its output above)"
+  ! grep -qE '\*\*\*Skipped|Not Run' "$2" || fail "the test command skipped tests"
+  [ -z "$(in_root find "/home/$user/fernwick" -not -user "$user" -print -quit)" ] ||
+    fail "the test command left files in the clone that the user does not own"
+}
+
 phase "the test command (LANG=en_US.UTF-8): $test_command"
-as_user en_US.UTF-8 "$test_command" 2>&1 | shown "$scratch/test-command.log" ||
-  fail "the README's test command (its output above)"
-downloaded=$(du -sm "$root/var/cache/apt/archives" | cut -f 1)
-phase_done "$downloaded MB of packages downloaded"
-! grep -qE '\*\*\*Skipped|Not Run' "$scratch/test-command.log" || fail "the test command skipped tests"
-[ -z "$(in_root find "/home/$user/fernwick" -not -user "$user" -print -quit)" ] ||
-  fail "the test command left files in the clone that the user does not own"
+test_command en_US.UTF-8 "$scratch/test-command.log"
+phase_done "$(du -sm "$root/var/cache/apt/archives" | cut -f 1) MB of packages downloaded"
 
 phase "the run command, in a private network namespace: $run_command"
 in_root env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
@@ -259,14 +265,12 @@ in_root env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
   shown "$scratch/run-command.log" || fail "the README's run command (its output above)"
 phase_done
 
-rm "$root/etc/default/locale"
-phase "no locale: the tests a locale can change"
-as_user "" "sudo FERNWICK_REQUIRE_SANDBOX=1 ctest --preset dev -R '^(e2e|faults|packaging|desktop|sim_e2e)' &&
-  sudo FERNWICK_REQUIRE_SANDBOX=1 ctest --preset win32" 2>&1 | shown "$scratch/no-locale.log" ||
-  fail "the tests with no locale (their output above)"
-phase_done "$(grep -E 'tests passed' "$scratch/no-locale.log" | tr '\n' ' ')"
+phase "the test command once more, with no locale"
+test_command "" "$scratch/no-locale.log"
+phase_done
 
 echo "check-fresh-machine: passed at $commit"
 for figure in "${figures[@]}"; do echo "  $figure"; done
-echo "  the test command's steps, by the second they were seen:"
+echo "  the test command's steps, by the second they were seen (with a UTF-8 locale, then without):"
 timeline "$scratch/test-command.log"
+timeline "$scratch/no-locale.log"
