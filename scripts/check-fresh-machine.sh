@@ -225,7 +225,8 @@ echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 in_root apt-get update -qq
-DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -qq sudo git locales >/dev/null
+# Without their recommends, so that nothing else is there to be relied on.
+DEBIAN_FRONTEND=noninteractive in_root apt-get install -y -qq --no-install-recommends sudo git locales >/dev/null
 echo "en_US.UTF-8 UTF-8" >"$root/etc/locale.gen"
 in_root locale-gen >/dev/null
 in_root useradd --create-home --shell /bin/bash --groups sudo "$user"
