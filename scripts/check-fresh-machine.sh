@@ -23,6 +23,9 @@
 # window's transcript, read over AT-SPI, ends with the three devices found and
 # Exit ends the command with 0.
 #
+# About 12 minutes on 15 cores near the mirror: debootstrap 25 s, the machine
+# 10 s, the test command 8 minutes (45 s of it to download and install 500
+# MB), the run command 6 s, the test command again 3.5 minutes.
 # Scratch space: FRESH_MACHINE_DIR (default /var/tmp), about 6 GB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
