@@ -137,8 +137,12 @@ mount -t overlay overlay \
 export WINEPREFIX=$server_dir/prefix
 [ -z "$display" ] || export DISPLAY=$display
 
-if ! "$wine" wineboot >"$server_dir/session.log" 2>&1 </dev/null; then
-  echo "wine-sandbox.sh: the Wine session did not start:" >&2
+# Its log keeps Wine's own errors, which WINEDEBUG=-all leaves out of the
+# program's output: a session that fails under load has said nothing else.
+session=0
+WINEDEBUG=err+all "$wine" wineboot >"$server_dir/session.log" 2>&1 </dev/null || session=$?
+if [ "$session" != 0 ]; then
+  echo "wine-sandbox.sh: the Wine session did not start (status $session):" >&2
   cat "$server_dir/session.log" >&2
   exit 1
 fi
