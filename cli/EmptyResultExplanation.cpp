@@ -11,6 +11,14 @@
 namespace fernwick {
 namespace {
 
+// Where an installed program's user reads on: the manual page that the
+// Debian package installs, or the README.txt in the ZIP beside fernwick.exe.
+#ifdef _WIN32
+constexpr const char* MORE_ON_NOTHING_FOUND = "\"Nothing found?\" in README.txt";
+#else
+constexpr const char* MORE_ON_NOTHING_FOUND = "NOTHING FOUND in man fernwick";
+#endif
+
 // Appends one cause, indented under the line that says what went wrong.
 void AddCause(std::string& text, const std::string& cause) {
     text += "  " + cause + "\n";
@@ -114,8 +122,9 @@ std::string ExplainEmptySearch(const NetworkFacts& facts) {
     AddOtherInterfaces(text, facts, AddWayOut(text, facts));
     AddCause(text, "A firewall on this PC must let in UDP replies from port 9999 to this program.");
     AddCause(text,
-             "A VPN that captures broadcasts, or a router between this PC and the devices, keeps "
-             "the search from them: see \"Nothing found?\" in the README.");
+             std::string("A VPN that captures broadcasts, or a router between this PC and the "
+                         "devices, keeps the search from them: see ") +
+                 MORE_ON_NOTHING_FOUND + ".");
     return text;
 }
 

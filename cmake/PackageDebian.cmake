@@ -44,4 +44,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# What Debian asks of every package beside its files: the copyright in its
+# machine-readable format and the changelog, gzipped without a time stamp.
+include(GNUInstallDirs)
+set(FERNWICK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/fernwick)
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${GZIP} -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${changelog}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+  COMMENT "Packing the Debian changelog"
+  VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${changelog})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${changelog}
+  DESTINATION ${FERNWICK_DOC_DIR} COMPONENT documentation)
+
+# The files' times in the package, from the same epoch as the pages' date.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+if(FERNWICK_SOURCE_DATE_EPOCH)
+  set(project_config ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
+  file(WRITE ${project_config} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+    "  set(ENV{SOURCE_DATE_EPOCH} ${FERNWICK_SOURCE_DATE_EPOCH})\nendif()\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${project_config})
+endif()
+
 include(CPack)

@@ -3,14 +3,16 @@
 # it: the file name against the control fields, every file it installs and
 # its mode, the dependencies found from the libraries, the programs
 # stripped, each manual page rendered by man without a warning, the bash
-# completion read by bash, and what apt would do to install it here.
+# completion read by bash, the changelog's version, lintian's verdict, and
+# what apt would do to install it here.
 #
 #   scripts/check-package.sh build/release/fernwick_<version>_amd64.deb
 set -euo pipefail
 [ $# = 1 ] || { echo "usage: $0 PACKAGE.deb" >&2; exit 2; }
 deb=$(realpath "$1")
 
-for tool in dpkg-deb:dpkg man:man-db nroff:groff-base readelf:binutils apt-get:apt; do
+for tool in dpkg-deb:dpkg man:man-db nroff:groff-base readelf:binutils apt-get:apt \
+  dpkg-parsechangelog:dpkg-dev lintian:lintian; do
   command -v "${tool%%:*}" >/dev/null || {
     echo "check-package: ${tool%%:*} is missing: install the package ${tool#*:}" >&2
     exit 1
@@ -38,6 +40,8 @@ expected_files=$(
   for file in \
     applications/fernwick-locator.desktop \
     bash-completion/completions/fernwick \
+    doc/fernwick/changelog.gz \
+    doc/fernwick/copyright \
     doc/fernwick/examples/three-devices.json \
     icons/hicolor/16x16/apps/fernwick-locator.png \
     icons/hicolor/32x32/apps/fernwick-locator.png \
@@ -92,6 +96,27 @@ done
 bash -n "$work/root/usr/share/bash-completion/completions/fernwick" ||
   fail "bash cannot read the completion"
 
+# A new version needs its own entry in the changelog (cmake/debian/changelog).
+gunzip -c "$work/root/usr/share/doc/fernwick/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog --file "$work/changelog" --show-field Version)
+[ "$changelog_version" = "$(field Version)" ] ||
+  fail "the changelog's last entry is for $changelog_version, the package is $(field Version)"
+
+# Debian's own rules, the copyright's machine-readable format among them: no
+# error and no warning. What lintian --info adds, left as it is and why:
+#  - binary-has-unneeded-section .comment, hardening-no-bindnow,
+#    hardening-no-fortify-functions: the programs are built with the
+#    release preset's flags, not with dpkg-buildflags; they parse
+#    hostile datagrams under the tests' sanitizers instead.
+#  - desktop-entry-lacks-keywords-entry: the entry's Name and Comment say
+#    what a menu search finds it by.
+#  - spelling-error-in-binary succesfully: the devices' own text, shown as
+#    they send it; ment: no word of ours, a piece of a string that the
+#    compiler laid out in fernwick-devsim.
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1; then
+  fail "lintian: $(grep -v 'running with root privileges' "$work/lintian")"
+fi
+
 # What apt would do to install it on this system, dependencies included.
 if ! apt-get install --simulate --quiet "$deb" >"$work/apt" 2>&1; then
   fail "apt cannot install the package here: $(cat "$work/apt")"
@@ -104,4 +129,5 @@ fi
 echo "check-package: $deb"
 echo "  $(wc -l <<<"$files") files, each in its place; Depends: $depends"
 echo "  manual pages render: $(cd "$work/root/usr/share/man/man1" && ls | tr '\n' ' ')"
+echo "  changelog $changelog_version; lintian: no error, no warning"
 echo "  apt: $(grep -E '^[0-9]+ upgraded' "$work/apt")"

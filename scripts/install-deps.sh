@@ -27,7 +27,7 @@ packages=(
   libssl-dev valgrind python3
   time strace
   xvfb xauth
-  scdoc dpkg-dev man-db groff-base bash-completion
+  scdoc dpkg-dev file lintian man-db groff-base bash-completion
   dbus at-spi2-core python3-pyatspi
 )
 if [ "$windows" = 1 ]; then

@@ -12,6 +12,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Through sudo, the builds go back to the user who asked for them, however
+# this ends, so that the user's own commands (the release build of the run
+# command) go on building in them.
+if [ "$(id -u)" = 0 ] && [ -n "${SUDO_UID:-}" ]; then
+  trap '[ ! -d build ] || chown -R "$SUDO_UID:$SUDO_GID" build' EXIT
+fi
+
 if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
   FUZZ_SECONDS="${FUZZ_SECONDS:-60}" bash scripts/fuzz.sh
 fi

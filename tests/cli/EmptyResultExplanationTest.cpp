@@ -9,10 +9,15 @@
 namespace fernwick::test {
 namespace {
 
+// The pointer names what the user of each build has at hand.
 const std::string FIREWALL_AND_MORE =
     "  A firewall on this PC must let in UDP replies from port 9999 to this program.\n"
     "  A VPN that captures broadcasts, or a router between this PC and the devices, keeps the "
-    "search from them: see \"Nothing found?\" in the README.\n";
+#ifdef _WIN32
+    "search from them: see \"Nothing found?\" in README.txt.\n";
+#else
+    "search from them: see NOTHING FOUND in man fernwick.\n";
+#endif
 
 TEST(EmptyResultExplanation, ASearchThatFoundNothing) {
     const NetworkInterface LAN_OSC{"lan\x1B]0;x\x07", {0x0A500001}, true, false};  // 10.80.0.1

@@ -48,21 +48,43 @@ run json search --json </dev/null
 expect_status json 0
 
 # Before it reads the password, fernwick turns core dumps off and makes its
-# memory unreadable to the user's other processes: /proc shows both while its
-# search runs (a process that is not dumpable has its /proc files owned by
-# root), and SIGABRT then leaves no core, where a process that did not turn
-# them off leaves one. Run as nobody, so that the owner tells; ASan is told to
-# keep core dumps as they are.
+# memory unreadable to the user's other processes, whatever limits it
+# inherited (sudo, for one, hands down a hard core limit of 0, which hides
+# whether the program lowers it): its own calls, traced, come before the read;
+# /proc shows both while its search runs (a process that is not dumpable has
+# its /proc files owned by root), and SIGABRT then leaves no core, where a
+# process that did not turn them off leaves one when the limit allows it.
+# Run as nobody, so that the owner tells; ASan is told to keep core dumps as
+# they are, so that the calls traced are fernwick's.
+require_tool strace strace
+keep_dumps="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0"
+# (LeakSanitizer cannot run under ptrace.)
+ASAN_OPTIONS=$keep_dumps:detect_leaks=0 run_under traced strace -f -qq -o "$WORK/traced.strace" \
+  -e trace=prlimit64,setrlimit,prctl,read -- \
+  configure 00:1A:2B:00:04:01 --user "$USER_NAME" --location "Hall G" --password-stdin \
+  <"$WORK/password"
+expect_status traced 0
+first_line_of_trace() {  # REGEX: the number of the first traced call that matches
+  grep -n -m 1 -E "$1" "$WORK/traced.strace" | cut -d : -f 1
+}
+read_line=$(first_line_of_trace 'read\(0, ')
+[ -n "$read_line" ] || fail "the trace shows no read of the password from stdin"
+for call in 'RLIMIT_CORE, \{rlim_cur=0, rlim_max=0\}' 'prctl\(PR_SET_DUMPABLE, (0|SUID_DUMP_DISABLE)\)'; do
+  line=$(first_line_of_trace "$call")
+  [ -n "$line" ] && [ "$line" -lt "$read_line" ] ||
+    fail "fernwick does not call ${call//\\/} before it reads the password"
+done
+
 mkdir "$WORK/cores"
 chmod 777 "$WORK/cores"
 chmod o+x "$WORK"
 # as_nobody COMMAND... &: run in the background, its pid in $!; the
-# background job is the subshell that the command replaces.
+# background job is the subshell that the command replaces. Core dumps as far
+# as this shell may allow them.
 as_nobody() {
   cd "$WORK/cores"
-  ulimit -c unlimited
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}disable_coredump=0" \
-    exec setpriv --reuid 65534 --regid 65534 --clear-groups --pdeathsig KILL -- "$@"
+  ulimit -c unlimited 2>/dev/null || ulimit -S -c "$(ulimit -H -c)"
+  ASAN_OPTIONS=$keep_dumps exec setpriv --reuid 65534 --regid 65534 --clear-groups --pdeathsig KILL -- "$@"
 }
 as_nobody sleep 30 &
 control=$!
@@ -105,7 +127,7 @@ if [ -n "${3:-}" ]; then
   window_searched() { [ "$(grep -c '^00' "$WORK/capture" || true)" -gt "$searches_before" ]; }
   held_without_core window window_searched "$3" </dev/null
 fi
-[ "$dumps_kept" = 1 ] || echo "note: this system writes no core file to the working directory (core_pattern $(cat /proc/sys/kernel/core_pattern)); /proc showed the rest" >&2
+[ "$dumps_kept" = 1 ] || echo "note: no core file in the working directory here (core limit $(ulimit -H -c), core_pattern $(cat /proc/sys/kernel/core_pattern)); the trace and /proc showed the rest" >&2
 
 for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.cmdline "$WORK"/*.environ "$WORK/capture"; do
   if grep -qiF -e "$PASSWORD" -e "$PASSWORD_HEX" "$file"; then
@@ -136,4 +158,4 @@ while read -r datagram; do
   [ "$(text_at "$datagram" 147 33)" = "$digest" ] ||
     fail "configure request $requests does not carry MD5(nonce:user:password)"
 done <"$WORK/capture"
-[ "$requests" = 2 ] || fail "captured $requests configure requests, expected 2"
+[ "$requests" = 3 ] || fail "captured $requests configure requests, expected 3"

@@ -30,12 +30,14 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--no-route] [--devices N] [--] COMMAND..." >&2; exit 2; }
 
-if ! unshare --net --pid --fork --mount-proc true 2>/dev/null; then
+# unshare's own words say why not (not root, or a container that forbids it).
+if ! reason=$(unshare --net --pid --fork --mount-proc true 2>&1); then
+  reason=${reason:-unshare failed}
   if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
-    echo "FAILED: cannot create a private network namespace, and FERNWICK_REQUIRE_SANDBOX is set" >&2
+    echo "FAILED: cannot create a private network namespace ($reason), and FERNWICK_REQUIRE_SANDBOX is set" >&2
     exit 1
   fi
-  echo "SKIP: cannot create a private network namespace (needs root); not running on the host's network" >&2
+  echo "SKIP: cannot create a private network namespace ($reason); not running on the host's network" >&2
   exit 77
 fi
 

@@ -24,8 +24,9 @@
 #    was; DIR itself is made on first use, inside such a sandbox too;
 #  - is the first process of a private PID namespace, so the wineserver and
 #    Wine's services die with it, however it ends.
-# The Wine session is started with its output on /dev/null before the
-# program, so that Wine's background services never hold the caller's pipes.
+# The Wine session is started before the program with its output in a file
+# of the private tmpfs (shown if it fails), so that Wine's background
+# services never hold the caller's pipes.
 # The program's stdout and stderr come with CR LF turned into LF, as the
 # tests compare them, unless --raw-output. Wine gets no X display (so no
 # window of a test can open on the user's desktop) unless --display names
@@ -66,12 +67,13 @@ is_sandbox() {  # lo alone, or lo and netns-sandbox.sh's veth pair, with netns-s
 }
 
 if [ "$inside" = 0 ]; then
-  if ! unshare --net --mount --pid --fork --mount-proc true 2>/dev/null; then
+  if ! reason=$(unshare --net --mount --pid --fork --mount-proc true 2>&1); then
+    reason=${reason:-unshare failed}
     if [ -n "${FERNWICK_REQUIRE_SANDBOX:-}" ]; then
-      echo "FAILED: cannot create the namespaces for Wine, and FERNWICK_REQUIRE_SANDBOX is set" >&2
+      echo "FAILED: cannot create the namespaces for Wine ($reason), and FERNWICK_REQUIRE_SANDBOX is set" >&2
       exit 1
     fi
-    echo "SKIP: cannot create the namespaces for Wine (needs root); not running Wine" >&2
+    echo "SKIP: cannot create the namespaces for Wine ($reason); not running Wine" >&2
     exit 77
   fi
   net=(--net)
@@ -104,6 +106,9 @@ wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
   exit 1
 }
 export WINEDEBUG=-all
+# Wine takes the arguments' and file names' code page from the Unix locale:
+# UTF-8 whatever the caller's is (a minimal install or a container has none).
+export LC_ALL=C.UTF-8
 # No Mono or Gecko installer asking at prefix creation: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
@@ -162,7 +167,7 @@ if ! start_session; then
   [ -z "${FERNWICK_WINE_RETRY_LOG:-}" ] ||
     printf 'wine-sandbox.sh: %s: the session started again after: %s\n' "$*" "$first" >>"$FERNWICK_WINE_RETRY_LOG"
   if ! start_session; then
-    echo "wine-sandbox.sh: the Wine session did not start:" >&2
+    echo "wine-sandbox.sh: the Wine session did not start, twice:" >&2
     printf '%s\n' "$first" >&2
     cat "$server_dir/session.log" >&2
     exit 1
