@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli/CommandLine.h"
+#include "cli/options/CommandLine.h"
 
 namespace fernwick {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "ScriptedDevices.h"
 #include "TypedPassword.h"
-#include "cli/Commands.h"
-#include "cli/TerminalText.h"
+#include "cli/commands/Commands.h"
+#include "cli/console/TerminalText.h"
 #include "protocol/Digest.h"
 #include "protocol/MacText.h"
 

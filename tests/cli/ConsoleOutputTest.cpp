@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "cli/ConsoleTranscript.h"
-#include "cli/TerminalText.h"
+#include "cli/commands/ConsoleTranscript.h"
+#include "cli/console/TerminalText.h"
 #include "protocol/Windows1252.h"
 
 namespace fernwick {
@@ -39,7 +39,9 @@ TEST(TerminalText, ConvertsToUtf8AndEscapesEveryControlButTheLineEnds) {
 // device's backslash passes as it is, neither doubled nor taken for an escape.
 TEST(TerminalText, ShowsEscapedDeviceTextsAsItShowedTheRawOnes) {
     for (const std::string text :
-         {"red\x1B[31m", "tab\there", "c1\x81\x9D", "a\rb", "a\nb", "\n\r", "back\\x0d", "S\xFC" "d"}) {
+         {"red\x1B[31m", "tab\there", "c1\x81\x9D", "a\rb", "a\nb", "\n\r", "back\\x0d",
+          "S\xFC"
+          "d"}) {
         EXPECT_EQ(TerminalText(EscapeControls(text)), TerminalText(text)) << text;
     }
     EXPECT_EQ(TerminalText(EscapeControls("x\r\nSearch completed, 9 devices found.")),

@@ -1,0 +1,471 @@
+#include "cli/options/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+
+#include "cli/options/FieldOptions.h"
+#include "dialogs/ConfigFields.h"
+#include "protocol/MacText.h"
+#include "protocol/Windows1252.h"
+#include "res/Version.h"
+
+namespace fernwick {
+namespace {
+
+// ---- The help -----------------------------------------------------------
+
+constexpr const char* DESCRIPTION =
+    "Finds the Fernwick devices on the local network segment and sets their network "
+    "parameters. Every message is a UDP broadcast to port 9999; a search listens for "
+    "answers for five seconds.";
+
+constexpr const char* JSON_ADDRESSES =
+    "In the JSON document of search, \"address\" is the address a device's answer came "
+    "from, and \"ip_address\" the IP address the device is configured with (which --ip of "
+    "configure sets); the two can differ. A device whose MAC came in different answers, as "
+    "when another host answers in its name, has \"conflict\" with the addresses heard, and "
+    "configure refuses it.";
+
+constexpr const char* EXIT_STATUSES =
+    "Exit status: 0 a device answered the search, or took the configuration; 1 no device "
+    "answered the search; 2 a usage or input error, nothing was sent; 3 the device refused "
+    "the user name or password; 4 no answer to the configuration; 5 the device never ended "
+    "the negotiation; 6 all went well but stdout did not take the output (full, closed, or a "
+    "pipe no longer read).";
+
+constexpr const char* SEARCH_DESCRIPTION = "Lists the devices that answer a search.";
+
+constexpr const char* SEARCH_EXIT_STATUSES =
+    "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 devices "
+    "answered but stdout did not take the output (full, closed, or a pipe no longer read).";
+
+constexpr const char* CONFIGURE_DESCRIPTION = "Configures the device with the MAC.";
+
+constexpr const char* CONFIGURE_FOOTER =
+    "The MAC is six two-digit hexadecimal numbers joined by ':' or '-', such as "
+    "00:1A:2B:3C:4D:5E or 00-1a-2b-3c-4d-5e.\n\n"
+    "A search comes first. The device's parameters are those it answered with, and only "
+    "the options given change them. Each option is checked by the rules of its field "
+    "before anything is sent. Texts are UTF-8, of the characters that Windows-1252 has. "
+    "The NetBios and domain names are sent upper-cased, the device's own too.\n\n"
+    "The user name is empty unless --user gives it. The password is never taken from the "
+    "command line, where an option that looks like one (-p, or a name that begins with pass "
+    "or pw, or holds passw or secret) is refused unseen: it is the first line of "
+    "--password-file FILE or, with "
+    "--password-stdin, of stdin; without either it is asked for on the terminal. An empty "
+    "password is an empty line (such as printf '\\n' | fernwick configure MAC "
+    "--password-stdin, or Enter at the prompt); an empty or closed input is refused.\n\n"
+    "Exit status: 0 the device took the configuration; 2 a usage or input error, or no "
+    "device with the MAC answered: nothing was sent; 3 the device refused the user name "
+    "or password; 4 no answer to the configuration; 5 the device never ended the "
+    "negotiation; 6 the device took it but stdout did not take the output (full, closed, "
+    "or a pipe no longer read).";
+
+std::string Help(const FieldOption& option) {
+    std::string help(option.label);
+    if (!option.note.empty()) {
+        help += ", ";
+        help += option.note;
+    }
+    // A port field's limit is the toolkit's buffer, not worth a word here.
+    const bool port =
+        option.field == ConfigField::HttpPort || option.field == ConfigField::ModbusPort;
+    if (const auto limit = TypingLimit(option.field); limit && !port) {
+        help += " (at most " + std::to_string(*limit) + " characters)";
+    }
+    return help;
+}
+
+// ---- Usage errors -------------------------------------------------------
+//
+// Each names what was wrong, says what is accepted and points to the help.
+// Apart from an unknown command or option, shown with its control characters
+// escaped, no word of the command line is repeated: any of them may be a
+// password typed in the wrong place. An option is named by its own name.
+
+constexpr const char* COMMANDS = "the commands are search and configure";
+
+constexpr const char* PASSWORD_REFUSED =
+    "A password is never taken from the command line, where other users and logs can see "
+    "it: give it with --password-stdin, with --password-file FILE, or at the prompt.";
+
+constexpr const char* MAC_EXPECTED =
+    "six two-digit hexadecimal numbers joined by ':' or '-', such as 00:1A:2B:3C:4D:5E";
+
+constexpr const char* FORMAT_NAMES = "transcript|table|json";
+constexpr const char* FORMATS_EXPECTED = "transcript, table or json";
+
+std::string SeeHelp(const CLI::App& app) {
+    const CLI::App* parent = app.get_parent();
+    return parent == nullptr ? " See fernwick --help."
+                             : " See fernwick " + app.get_name() + " --help.";
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// Whether `arg` looks like a password given on the command line, as an option
+// of its own: a short option -p or -P, with its value attached or not; or a
+// long option whose name (before any '=', case aside) begins with "pass" or
+// "pw", or holds "passw" or "secret". --password-file and --password-stdin
+// are this program's own, though --password-stdin takes no value.
+bool LooksLikePassword(std::string_view arg) {
+    if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-') {
+        return arg[1] == 'p' || arg[1] == 'P';
+    }
+    if (!arg.starts_with("--")) {
+        return false;
+    }
+    const std::string name = Lower(arg.substr(2, arg.find('=') - 2));
+    if (name == "password-file" || arg == "--password-stdin") {
+        return false;
+    }
+    return name.starts_with("pass") || name.starts_with("pw") ||
+           name.find("passw") != std::string::npos || name.find("secret") != std::string::npos;
+}
+
+// The options of which a command takes one at most, and why.
+struct Exclusive {
+    const char* one;
+    const char* other;
+    const char* why;
+};
+constexpr Exclusive EXCLUSIVE[] = {
+    {"--password-stdin", "--password-file", "the password comes from one of them"},
+    {"--interface", "--all-interfaces", "the interfaces are named, or all of them are taken"},
+    {"--format", "--json", "--json is --format json"},
+};
+
+std::string OptionList(const CLI::App& app) {
+    std::string list;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_positional()) {
+            continue;
+        }
+        list += list.empty() ? "" : ", ";
+        list += option->get_name();
+    }
+    return list;
+}
+
+// The refusal of `arg`, an option of `app` with any value attached, when its
+// value is missing or it takes none. Each names the option by its own name.
+// `next` is the word after it, if any, which it may take as its value.
+std::optional<std::string> CheckValue(const CLI::App& app, const CLI::Option& option,
+                                      std::string_view arg, const std::string* next) {
+    const std::size_t equals = arg.find('=');
+    const bool takesValue = option.get_items_expected_min() > 0;
+    if (!takesValue) {
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return option.get_name() + " takes no value." + SeeHelp(app);
+    }
+    const bool missing = equals == std::string_view::npos
+                             ? next == nullptr || next->starts_with("--")
+                             : equals + 1 == arg.size();
+    if (missing) {
+        return option.get_name() + " needs a value: " + option.get_type_name() + "." + SeeHelp(app);
+    }
+    return std::nullopt;
+}
+
+// The checks that need no more than the words of the command line, made
+// before CLI11 reads it, which would repeat words in its messages: a password,
+// the command, the options' names, their values and repeats. The refusal, or
+// nothing.
+std::optional<std::string> CheckWords(const std::vector<std::string>& args, CLI::App& app) {
+    for (const std::string& arg : args) {
+        if (LooksLikePassword(arg)) {
+            return std::string(PASSWORD_REFUSED) + " See fernwick configure --help.";
+        }
+    }
+    std::size_t at = 0;
+    for (; at < args.size() && args[at].starts_with('-'); ++at) {
+        const std::string name = args[at].substr(0, args[at].find('='));
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option == nullptr) {
+            return "Unknown option " + EscapeUtf8Controls(name) +
+                   ": before its command, fernwick takes --help and --version; " + COMMANDS + "." +
+                   SeeHelp(app);
+        }
+        if (auto refusal = CheckValue(app, *option, args[at], nullptr)) {
+            return refusal;
+        }
+    }
+    if (at != 0) {
+        return std::nullopt;  // the help or the version, which CLI11 prints
+    }
+    if (args.empty()) {
+        return std::string("No command given: ") + COMMANDS + "." + SeeHelp(app);
+    }
+    const auto commands =
+        app.get_subcommands([&](const CLI::App* sub) { return sub->get_name() == args[0]; });
+    if (commands.empty()) {
+        return "Unknown command \"" + EscapeUtf8Controls(args[0]) + "\": " + COMMANDS + "." +
+               SeeHelp(app);
+    }
+    CLI::App* command = commands.front();
+    std::set<const CLI::Option*> given;
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+        const std::string& arg = args[i];
+        if (!arg.starts_with('-') || arg == "-") {
+            continue;
+        }
+        const std::string name = arg.substr(0, arg.find('='));
+        const CLI::Option* option = command->get_option_no_throw(name);
+        if (option == nullptr) {
+            return "Unknown option " + EscapeUtf8Controls(name) + " for " + command->get_name() +
+                   ", which takes " + OptionList(*command) + "." + SeeHelp(*command);
+        }
+        const bool repeatable = option->get_expected_max() > 1;  // --interface
+        if (!given.insert(option).second && !repeatable) {
+            return option->get_name() + " is given twice: give each option once." +
+                   SeeHelp(*command);
+        }
+        const std::string* next = i + 1 < args.size() ? &args[i + 1] : nullptr;
+        if (auto refusal = CheckValue(*command, *option, arg, next)) {
+            return refusal;
+        }
+        if (name.size() == arg.size() && option->get_items_expected_min() > 0) {
+            ++i;  // its value
+        }
+    }
+    const auto givenByName = [&](const char* name) {
+        return given.contains(command->get_option_no_throw(name));
+    };
+    for (const Exclusive& pair : EXCLUSIVE) {
+        if (givenByName(pair.one) && givenByName(pair.other)) {
+            return std::string(pair.one) + " and " + pair.other +
+                   " exclude each other: " + pair.why + "." + SeeHelp(*command);
+        }
+    }
+    return std::nullopt;
+}
+
+// CLI11's refusal of what CheckWords let through, in the same manner: the MAC
+// missing or malformed, a format of no such name, words where none are taken.
+std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
+    const std::string see = SeeHelp(command);
+    // CLI11 begins the message of a missing or refused argument with its name.
+    const bool ofTheMac = std::string_view(error.what()).starts_with("MAC");
+    if (ofTheMac && dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        return "configure needs the device's MAC: " + std::string(MAC_EXPECTED) + "." + see;
+    }
+    if (ofTheMac && dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        return "The MAC given is no MAC, which is " + std::string(MAC_EXPECTED) + "." + see;
+    }
+    if (std::string_view(error.what()).starts_with("--format") &&
+        dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        return "--format takes " + std::string(FORMATS_EXPECTED) + "." + see;
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        return command.get_name() == "configure"
+                   ? "configure takes one argument, the MAC, and no more; the others are not "
+                     "shown, in case one is a password." +
+                         see
+                   : command.get_name() + " takes no arguments, only options." + see;
+    }
+    // Nothing else is left for CLI11 to refuse; should it, its message, which
+    // may repeat words of the command line, is not shown.
+    return command.get_name() + " cannot take its command line as given." + see;
+}
+
+CLI::Validator MacText() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseMac(text) ? std::string() : std::string(MAC_EXPECTED);
+        },
+        "");
+}
+
+CLI::Validator FormatName() {
+    return CLI::Validator(
+        [](std::string& name) {
+            return name == "transcript" || name == "table" || name == "json"
+                       ? std::string()
+                       : std::string(FORMATS_EXPECTED);
+        },
+        "");
+}
+
+// ---- The commands and their options ------------------------------------
+
+// The options that say how a command reports and which interfaces it sends
+// by, given to both commands.
+constexpr const char* INTERFACE_HELP =
+    "send by the interface NAME (such as eth0) instead of the one the routing chooses, and "
+    "read the replies that come by it; may be given more than once";
+constexpr const char* ALL_INTERFACES_HELP =
+    "send by every IPv4 interface that is up, except loopback, in place of --interface; a "
+    "device heard on two is listed once";
+constexpr const char* QUIET_HELP =
+    "do not explain on stderr why nothing answered; the output and the exit status stay "
+    "the same";
+constexpr const char* FORMAT_HELP =
+    "what stdout carries: the transcript (the default), a table with one line per device, or "
+    "one JSON document";
+constexpr const char* SEARCH_JSON_HELP =
+    "the same as --format json: the devices found as one JSON document";
+constexpr const char* CONFIGURE_JSON_HELP =
+    "instead of the transcripts, one JSON document with the outcome (accepted, negotiated and "
+    "accepted, refused, no answer, negotiation incomplete), the device's record as sent, the "
+    "address its answer came from and the answers with its MAC from other addresses, which "
+    "are ignored";
+
+// That --interface and --all-interfaces exclude each other is CheckWords' to
+// say.
+void AddReportOptions(CLI::App* command, ReportOptions& report) {
+    command->add_option("--interface", report.interfaces.names, INTERFACE_HELP)
+        ->type_name("NAME")
+        ->allow_extra_args(false);
+    command->add_flag("--all-interfaces", report.interfaces.all, ALL_INTERFACES_HELP);
+    command->add_flag("--quiet", report.quiet, QUIET_HELP);
+}
+
+// --format NAME and --json, its older spelling; the format chosen once parsed.
+// That they exclude each other is CheckWords' to say.
+class SearchFormat {
+  public:
+    void AddTo(CLI::App* search) {
+        search->add_option("--format", m_name, FORMAT_HELP)
+            ->check(FormatName())
+            ->type_name(FORMAT_NAMES);
+        search->add_flag("--json", m_json, SEARCH_JSON_HELP);
+    }
+
+    OutputFormat Chosen() const {
+        if (m_json || m_name == "json") {
+            return OutputFormat::Json;
+        }
+        return m_name == "table" ? OutputFormat::Table : OutputFormat::Transcript;
+    }
+
+  private:
+    std::string m_name;
+    bool m_json = false;
+};
+
+struct SearchOptions {
+    SearchFormat format;
+    ReportOptions report;
+};
+
+CLI::App* AddSearch(CLI::App& app, SearchOptions& options) {
+    CLI::App* command = app.add_subcommand("search", SEARCH_DESCRIPTION);
+    command->footer(std::string(JSON_ADDRESSES) + "\n\n" + SEARCH_EXIT_STATUSES);
+    options.format.AddTo(command);
+    AddReportOptions(command, options.report);
+    return command;
+}
+
+SearchCommand Search(const SearchOptions& options) {
+    SearchCommand search{options.report};
+    search.report.format = options.format.Chosen();
+    return search;
+}
+
+struct ConfigureOptions {
+    std::string mac;
+    std::vector<std::string> values = std::vector<std::string>(FieldOptions().size());
+    std::vector<CLI::Option*> given = std::vector<CLI::Option*>(FieldOptions().size());
+    bool passwordStdin = false;
+    std::string passwordFile;
+    CLI::Option* fromFile = nullptr;
+    bool json = false;
+    ReportOptions report;
+};
+
+CLI::App* AddConfigure(CLI::App& app, ConfigureOptions& options) {
+    CLI::App* command = app.add_subcommand("configure", CONFIGURE_DESCRIPTION);
+    command->footer(CONFIGURE_FOOTER);
+    command->add_option("MAC", options.mac, "the device's MAC")
+        ->required()
+        ->check(MacText())
+        ->type_name("");
+    const auto fieldOptions = FieldOptions();
+    for (std::size_t i = 0; i < fieldOptions.size(); ++i) {
+        options.given[i] = command
+                               ->add_option(std::string(fieldOptions[i].name), options.values[i],
+                                            Help(fieldOptions[i]))
+                               ->type_name(std::string(fieldOptions[i].value));
+    }
+    // That they exclude each other is CheckWords' to say.
+    command->add_flag("--password-stdin", options.passwordStdin,
+                      "read the password from the first line of stdin");
+    options.fromFile = command
+                           ->add_option("--password-file", options.passwordFile,
+                                        "read the password from the first line of FILE")
+                           ->type_name("FILE");
+    command->add_flag("--json", options.json, CONFIGURE_JSON_HELP);
+    AddReportOptions(command, options.report);
+    return command;
+}
+
+ConfigureCommand Configure(const ConfigureOptions& options) {
+    ConfigureCommand configure;
+    configure.mac = *ParseMac(options.mac);
+    const auto fieldOptions = FieldOptions();
+    for (std::size_t i = 0; i < fieldOptions.size(); ++i) {
+        if (options.given[i]->count() > 0) {
+            configure.inputs.push_back(
+                {fieldOptions[i].field, std::string(fieldOptions[i].name), options.values[i]});
+        }
+    }
+    if (options.passwordStdin) {
+        configure.password.source = PasswordSource::Stdin;
+    } else if (options.fromFile->count() > 0) {
+        configure.password = {PasswordSource::File, options.passwordFile};
+    }
+    configure.report = options.report;
+    if (options.json) {
+        configure.report.format = OutputFormat::Json;
+    }
+    return configure;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
+                             std::ostream& err) {
+    CLI::App app(DESCRIPTION, "fernwick");
+    app.set_version_flag("--version", std::string("fernwick ") + version::TEXT);
+    app.footer(std::string(JSON_ADDRESSES) + "\n\n" + EXIT_STATUSES);
+    app.require_subcommand(1);
+    SearchOptions searchOptions;
+    CLI::App* searchApp = AddSearch(app, searchOptions);
+    ConfigureOptions configureOptions;
+    CLI::App* configureApp = AddConfigure(app, configureOptions);
+
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    if (const auto refused = CheckWords(args, app)) {
+        err << *refused << '\n';
+        return EXIT_USAGE;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help, out, err) == 0 ? EXIT_OK : EXIT_USAGE;
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help, out, err) == 0 ? EXIT_OK : EXIT_USAGE;
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version, out, err) == 0 ? EXIT_OK : EXIT_USAGE;
+    } catch (const CLI::ParseError& error) {
+        err << Refusal(error, searchApp->parsed() ? *searchApp : *configureApp) << '\n';
+        return EXIT_USAGE;
+    }
+    if (searchApp->parsed()) {
+        return Search(searchOptions);
+    }
+    return Configure(configureOptions);
+}
+
+}  // namespace fernwick

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/commands/ExitStatus.h"
+#include "cli/console/PasswordInput.h"
+#include "cli/options/ConfigInput.h"
+#include "cli/options/InterfaceOptions.h"
+#include "cli/output/OutputFormat.h"
+#include "protocol/DeviceRecord.h"
+
+namespace fernwick {
+
+// What both commands take: how they print, which interfaces they send by,
+// and whether an exchange without answer is explained on stderr.
+struct ReportOptions {
+    OutputFormat format = OutputFormat::Transcript;  // configure: no table
+    InterfaceOptions interfaces;
+    bool quiet = false;
+
+    friend bool operator==(const ReportOptions&, const ReportOptions&) = default;
+};
+
+// `fernwick search [options]`
+struct SearchCommand {
+    ReportOptions report;
+
+    friend bool operator==(const SearchCommand&, const SearchCommand&) = default;
+};
+
+// `fernwick configure MAC [options]`
+struct ConfigureCommand {
+    MacAddress mac{};
+    std::vector<FieldInput> inputs;  // the field options given, in FieldOptions order
+    PasswordChoice password;
+    ReportOptions report;
+
+    friend bool operator==(const ConfigureCommand&, const ConfigureCommand&) = default;
+};
+
+// The command asked for. Or the exit status when the command line asked for
+// the help or the version, printed on `out` (EXIT_OK), or was refused, with
+// its message on `err` (EXIT_USAGE).
+using CommandLine = std::variant<SearchCommand, ConfigureCommand, ExitStatus>;
+
+CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace fernwick
