@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "commission/DevicePlan.h"
+#include "net/AddressProbe.h"
 
 // The checks of a plan against the segment, made before anything is sent:
 // over the planned devices, every device the search found, and what the
 // link said when asked who holds an address.
 namespace fernwick {
-
-// The answer of the link to "who holds this address?" (an ARP probe, or
-// what the system offers in its place).
-struct AddressProbe {
-    enum class Answer { Free, Held, NotProbed };
-
-    std::uint32_t address = 0;
-    Answer answer = Answer::NotProbed;
-    MacAddress holder{};  // Held: the hardware address that answered for it
-    std::string reason;   // NotProbed: why, in the probe's words ("not on a link of this PC")
-
-    friend bool operator==(const AddressProbe&, const AddressProbe&) = default;
-};
 
 // The IP address the plan gives a device anew: its static address once
 // configured, where that differs from the one its record holds or the device

@@ -1,32 +1,19 @@
 // The host's interfaces and the broadcast's route on Windows: the IP Helper's
 // adapter list, and the routing asked through Winsock as on POSIX.
 #include <winsock2.h>
+// after winsock2.h, which it needs
 #include <iphlpapi.h>
 
 #include <cerrno>
 #include <vector>
 
-#include "net/WindowsText.h"
 #include "net/NetworkInterfaces.h"
+#include "net/WindowsAdapters.h"
+#include "net/WindowsText.h"
 #include "net/WinsockErrors.h"
 
 namespace fernwick {
 namespace {
-
-// The adapters with their unicast addresses; ERROR_SUCCESS or why not. The
-// list may grow between the call that sizes it and the one that fills it.
-ULONG ListAdapters(std::vector<unsigned char>& buffer) {
-    ULONG size = 16 * 1024;
-    ULONG result = ERROR_BUFFER_OVERFLOW;
-    for (int attempt = 0; attempt < 3 && result == ERROR_BUFFER_OVERFLOW; ++attempt) {
-        buffer.resize(size);
-        result = ::GetAdaptersAddresses(
-            AF_UNSPEC,
-            GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER,
-            nullptr, reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()), &size);
-    }
-    return result;
-}
 
 int ErrnoFromSystem(ULONG error) {
     switch (error) {
@@ -54,8 +41,7 @@ InterfaceListing ListInterfaces() {
         return {{}, ErrnoFromSystem(result)};
     }
     InterfaceListing listing;
-    for (const auto* adapter = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(buffer.data());
-         adapter != nullptr; adapter = adapter->Next) {
+    for (const auto* adapter = FirstAdapter(buffer); adapter != nullptr; adapter = adapter->Next) {
         NetworkInterface& listed = listing.interfaces.emplace_back();
         listed.name = Utf8FromWide(adapter->FriendlyName);
         listed.up = adapter->OperStatus == IfOperStatusUp;

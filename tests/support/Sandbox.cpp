@@ -23,14 +23,16 @@ std::optional<std::string> WhyNotInside(Sandbox sandbox) {
     for (const NetworkInterface& listed : listing.interfaces) {
         names.insert(listed.name);
         const auto& addresses = listed.addresses;
-        toolAddressOnV0 = toolAddressOnV0 ||
-                          (listed.name == "v0" &&
-                           std::find(addresses.begin(), addresses.end(), 0x0A4D0001U) !=
-                               addresses.end());
+        toolAddressOnV0 =
+            toolAddressOnV0 || (listed.name == "v0" && std::find(addresses.begin(), addresses.end(),
+                                                                 0x0A4D0001U) != addresses.end());
     }
-    const bool routed = sandbox == Sandbox::Routed;
-    const std::set<std::string> expected =
+    const bool routed = sandbox != Sandbox::NoRoute;
+    std::set<std::string> expected =
         routed ? std::set<std::string>{"lo", "v0", "v1"} : std::set<std::string>{"lo"};
+    if (sandbox == Sandbox::Segment) {
+        expected.insert({"lan0", "lan1"});
+    }
     if (names == expected && (!routed || toolAddressOnV0)) {
         return std::nullopt;
     }
@@ -38,8 +40,11 @@ std::optional<std::string> WhyNotInside(Sandbox sandbox) {
     for (const std::string& name : names) {
         seen += " " + name;
     }
-    return std::string("not inside the private network namespace of netns-sandbox.sh") +
-           (routed ? "" : " --no-route") + " (interfaces here:" + seen +
+    const char* shape = sandbox == Sandbox::Routed    ? ""
+                        : sandbox == Sandbox::NoRoute ? " --no-route"
+                                                      : " with netns-segment.sh";
+    return std::string("not inside the private network namespace of netns-sandbox.sh") + shape +
+           " (interfaces here:" + seen +
            "); this test sends datagrams and runs only there: run it through ctest";
 }
 

@@ -9,6 +9,7 @@ namespace fernwick::test {
 enum class Sandbox {
     Routed,   // lo and the veth pair v0/v1, 10.77.0.1 on v0, a default route
     NoRoute,  // lo only (--no-route): every send to the segment fails
+    Segment,  // Routed, and the links lan0 and lan1 of netns-segment.sh to a second segment
 };
 
 // Why this process is not inside `sandbox`, or nothing when it is. Judged by

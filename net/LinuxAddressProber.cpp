@@ -1,0 +1,47 @@
+// The prober on Linux: the kernel's route to each address, then ARP probes
+// where this process may send them, the kernel's own resolution elsewhere.
+#include "net/AddressProber.h"
+#include "net/LinkProbing.h"
+#include "net/LinuxAddressPlaces.h"
+#include "net/LinuxArpProbe.h"
+#include "net/LinuxNeighbourProbe.h"
+
+namespace fernwick {
+namespace {
+
+class LinuxLink final : public ProbedLink {
+  public:
+    AddressPlace Place(std::uint32_t address) override { return m_places.Place(address); }
+
+    ProbeMeans Ask(std::span<const LinkQuestion> questions,
+                   std::vector<LinkAnswer>& answers) override {
+        // A packet socket takes CAP_NET_RAW; without it, whatever the
+        // reason the socket is refused, the kernel resolves instead.
+        LinuxArpProbe probe;
+        if (probe.IsOpen()) {
+            probe.Ask(questions, answers);
+            return ProbeMeans::ArpProbe;
+        }
+        AskByNeighbourTable(questions, answers);
+        return ProbeMeans::NeighbourTable;
+    }
+
+  private:
+    LinuxAddressPlaces m_places;
+};
+
+class LinuxAddressProber final : public AddressProber {
+  public:
+    ProbeBatch Probe(std::span<const std::uint32_t> addresses) override {
+        LinuxLink link;  // the interfaces as they are now
+        return ProbeOverLink(addresses, link);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<AddressProber> MakeAddressProber() {
+    return std::make_unique<LinuxAddressProber>();
+}
+
+}  // namespace fernwick
