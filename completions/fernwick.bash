@@ -39,7 +39,7 @@ _fernwick()
 
     case $prev in
         --format)
-            COMPREPLY=($(compgen -W "transcript table json" -- "$cur"))
+            COMPREPLY=($(compgen -W "transcript table json csv" -- "$cur"))
             return
             ;;
         --dhcp | --netbios)

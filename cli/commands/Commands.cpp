@@ -1,6 +1,7 @@
 #include "cli/commands/Commands.h"
 
 #include <algorithm>
+#include <set>
 
 #include "cli/commands/ConsoleWindow.h"
 #include "cli/commands/EmptyResultExplanation.h"
@@ -9,6 +10,7 @@
 #include "cli/output/ConfigureJson.h"
 #include "cli/output/SearchJson.h"
 #include "cli/output/SearchTable.h"
+#include "commission/DeviceCsv.h"
 #include "locator/Locator.h"
 #include "protocol/MacText.h"
 
@@ -48,6 +50,22 @@ void ReportMissing(const Locator& locator, const MacAddress& mac, std::uint64_t 
     }
 }
 
+// A device list in CSV holds only devices that can be configured: how many
+// incompatible ones it leaves out, each MAC once, however often it announced
+// itself.
+void ReportIncompatibleLeftOut(const std::vector<LegacyDevice>& incompatible, std::ostream& err) {
+    std::set<MacAddress> macs;
+    for (const LegacyDevice& device : incompatible) {
+        macs.insert(device.m_mac);
+    }
+    if (macs.size() == 1) {
+        err << "1 incompatible device, which cannot be configured, is not in the list.\n";
+    } else if (!macs.empty()) {
+        err << macs.size()
+            << " incompatible devices, which cannot be configured, are not in the list.\n";
+    }
+}
+
 // CheckInputs, with its refusal on `err`.
 bool RefusedBeforeSearch(const std::vector<FieldInput>& inputs, std::ostream& err) {
     const auto refusal = CheckInputs(inputs);
@@ -70,6 +88,9 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
                    << '\n';
     } else if (report.format == OutputFormat::Table) {
         report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts());
+    } else if (report.format == OutputFormat::Csv) {
+        report.out << DeviceCsv(locator.Devices());
+        ReportIncompatibleLeftOut(locator.Legacy(), report.err);
     }
     report.out << std::flush;
     ReportConflicts(locator, report.err);

@@ -39,6 +39,16 @@ constexpr const char* EXIT_STATUSES =
 
 constexpr const char* SEARCH_DESCRIPTION = "Lists the devices that answer a search.";
 
+constexpr const char* SEARCH_CSV =
+    "With --format csv, stdout carries RFC 4180 CSV in UTF-8: a header row of the JSON "
+    "document's device keys (mac, address, description, location, dhcp, ip_address, "
+    "subnet_mask, gateway, dns, http_port, modbus_port, netbios, netbios_name, "
+    "domain_name), then one row per device in order of arrival. A text that a spreadsheet "
+    "would take for a formula (beginning with =, +, -, @, Tab or CR), one beginning with an "
+    "apostrophe, and the empty text are written after an apostrophe, which reading drops. "
+    "Incompatible devices are left out, and stderr says how many; a device heard in "
+    "different answers is named on stderr.";
+
 constexpr const char* SEARCH_EXIT_STATUSES =
     "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 devices "
     "answered but stdout did not take the output (full, closed, or a pipe no longer read).";
@@ -96,8 +106,8 @@ constexpr const char* PASSWORD_REFUSED =
 constexpr const char* MAC_EXPECTED =
     "six two-digit hexadecimal numbers joined by ':' or '-', such as 00:1A:2B:3C:4D:5E";
 
-constexpr const char* FORMAT_NAMES = "transcript|table|json";
-constexpr const char* FORMATS_EXPECTED = "transcript, table or json";
+constexpr const char* FORMAT_NAMES = "transcript|table|json|csv";
+constexpr const char* FORMATS_EXPECTED = "transcript, table, json or csv";
 
 std::string SeeHelp(const CLI::App& app) {
     const CLI::App* parent = app.get_parent();
@@ -290,7 +300,7 @@ CLI::Validator MacText() {
 CLI::Validator FormatName() {
     return CLI::Validator(
         [](std::string& name) {
-            return name == "transcript" || name == "table" || name == "json"
+            return name == "transcript" || name == "table" || name == "json" || name == "csv"
                        ? std::string()
                        : std::string(FORMATS_EXPECTED);
         },
@@ -311,8 +321,8 @@ constexpr const char* QUIET_HELP =
     "do not explain on stderr why nothing answered; the output and the exit status stay "
     "the same";
 constexpr const char* FORMAT_HELP =
-    "what stdout carries: the transcript (the default), a table with one line per device, or "
-    "one JSON document";
+    "what stdout carries: the transcript (the default), a table with one line per device, "
+    "one JSON document, or the devices as CSV for a spreadsheet, which apply takes as a plan";
 constexpr const char* SEARCH_JSON_HELP =
     "the same as --format json: the devices found as one JSON document";
 constexpr const char* CONFIGURE_JSON_HELP =
@@ -346,6 +356,9 @@ class SearchFormat {
         if (m_json || m_name == "json") {
             return OutputFormat::Json;
         }
+        if (m_name == "csv") {
+            return OutputFormat::Csv;
+        }
         return m_name == "table" ? OutputFormat::Table : OutputFormat::Transcript;
     }
 
@@ -361,7 +374,8 @@ struct SearchOptions {
 
 CLI::App* AddSearch(CLI::App& app, SearchOptions& options) {
     CLI::App* command = app.add_subcommand("search", SEARCH_DESCRIPTION);
-    command->footer(std::string(JSON_ADDRESSES) + "\n\n" + SEARCH_EXIT_STATUSES);
+    command->footer(std::string(JSON_ADDRESSES) + "\n\n" + SEARCH_CSV + "\n\n" +
+                    SEARCH_EXIT_STATUSES);
     options.format.AddTo(command);
     AddReportOptions(command, options.report);
     return command;

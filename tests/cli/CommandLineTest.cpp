@@ -40,6 +40,7 @@ TEST(CommandLine, SearchTakesTheFormatTheInterfacesAndQuiet) {
         {{"--json"}, {OutputFormat::Json, {}, false}},
         {{"--format", "json"}, {OutputFormat::Json, {}, false}},
         {{"--format=table"}, {OutputFormat::Table, {}, false}},
+        {{"--format", "csv"}, {OutputFormat::Csv, {}, false}},
         {{"--format", "transcript"}, {}},
         {{"--interface", "eth1", "--interface=wlan0", "--quiet"},
          {OutputFormat::Transcript, {{"eth1", "wlan0"}, false}, true}},
@@ -111,10 +112,12 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
         {{"search", "--jsn=1"},
          "Unknown option --jsn for search, which takes " + SEARCH_OPTIONS + "." + SEE_SEARCH},
         {{"search", "later"}, "search takes no arguments, only options." + SEE_SEARCH},
-        {{"search", "--format", "xml"}, "--format takes transcript, table or json." + SEE_SEARCH},
-        {{"search", "--format=2"}, "--format takes transcript, table or json." + SEE_SEARCH},
-        {{"search", "--format"}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
-        {{"search", "--format="}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
+        {{"search", "--format", "xml"},
+         "--format takes transcript, table, json or csv." + SEE_SEARCH},
+        {{"search", "--format=2"}, "--format takes transcript, table, json or csv." + SEE_SEARCH},
+        {{"search", "--format"}, "--format needs a value: transcript|table|json|csv." + SEE_SEARCH},
+        {{"search", "--format="},
+         "--format needs a value: transcript|table|json|csv." + SEE_SEARCH},
         {{"search", "--format", "table", "--json"},
          "--format and --json exclude each other: --json is --format json." + SEE_SEARCH},
         {{"search", "--json", "--json"},
@@ -276,7 +279,7 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     const Parsed search = Parse({"search", "--help"});
     EXPECT_NE(search.out.find(ADDRESSES), std::string::npos);
     for (const char* option :
-         {"--format transcript|table|json", "--json", "--interface NAME", "--all-interfaces",
+         {"--format transcript|table|json|csv", "--json", "--interface NAME", "--all-interfaces",
           "--quiet",
           "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 "}) {
         EXPECT_NE(search.out.find(option), std::string::npos) << option;
