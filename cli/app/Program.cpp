@@ -1,9 +1,11 @@
 #include "cli/app/Program.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "cli/app/CommandNetwork.h"
 #include "cli/app/TickClock.h"
+#include "cli/commands/Apply.h"
 #include "cli/commands/Commands.h"
 #include "cli/console/PasswordInput.h"
 #include "cli/console/SystemConsole.h"
@@ -19,7 +21,50 @@ const ReportOptions& ReportOptionsOf(const CommandLine& command) {
     if (const auto* search = std::get_if<SearchCommand>(&command)) {
         return search->report;
     }
+    if (const auto* apply = std::get_if<ApplyCommand>(&command)) {
+        return apply->report;
+    }
     return std::get<ConfigureCommand>(command).report;
+}
+
+// The endpoints of the configurations that run at once, each a network of
+// its own on the interfaces asked for; opened before anything is sent.
+std::variant<std::vector<std::unique_ptr<CommandNetwork>>, std::string> OpenExchanges(
+    const InterfaceOptions& interfaces, std::size_t count) {
+    std::vector<std::unique_ptr<CommandNetwork>> exchanges;
+    std::ostringstream unopened;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto opened = CommandNetwork::Open(interfaces, unopened);
+        if (auto* refusal = std::get_if<std::string>(&opened)) {
+            return std::move(*refusal);
+        }
+        if (!unopened.str().empty()) {
+            return unopened.str().substr(0, unopened.str().size() - 1);
+        }
+        exchanges.push_back(std::get<std::unique_ptr<CommandNetwork>>(std::move(opened)));
+    }
+    return exchanges;
+}
+
+ExitStatus Apply(const ApplyCommand& apply, CommandNetwork& network, const TickPace& pace,
+                 const Report& report, SecretSource& in) {
+    std::vector<std::unique_ptr<CommandNetwork>> exchanges;
+    if (!apply.dryRun) {
+        auto opened = OpenExchanges(apply.report.interfaces, CONFIGURATIONS_AT_ONCE);
+        if (const auto* refusal = std::get_if<std::string>(&opened)) {
+            std::cerr << *refusal << '\n';
+            return EXIT_USAGE;
+        }
+        exchanges = std::get<0>(std::move(opened));
+    }
+    std::vector<DatagramEndpoint*> endpoints;
+    for (const auto& exchange : exchanges) {
+        endpoints.push_back(&exchange->Endpoint());
+    }
+    const std::unique_ptr<AddressProber> prober = MakeAddressProber();
+    return RunApply(
+        apply, {network.Endpoint(), endpoints, *prober}, pace,
+        [&](SecretText& password) { return ReadPassword(apply.password, in, password); }, report);
 }
 
 ExitStatus Run(int argc, const char* const argv[], const StandardStreams& streams) {
@@ -28,7 +73,8 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
         return *status;
     }
     const auto* configure = std::get_if<ConfigureCommand>(&command);
-    if (configure != nullptr) {
+    const auto* apply = std::get_if<ApplyCommand>(&command);
+    if (configure != nullptr || apply != nullptr) {
         KeepSecretsOutOfCoreDumps();  // before the password is read
     }
     if (!StartSockets()) {
@@ -51,6 +97,9 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
         return RunSearch(network.Endpoint(), pace, report);
     }
     SecretSource in = streams.stdinClosed ? SecretSource::ClosedStdin() : SecretSource::Stdin();
+    if (apply != nullptr) {
+        return Apply(*apply, network, pace, report, in);
+    }
     return RunConfigure(
         network.Endpoint(), pace, configure->mac, configure->inputs,
         [&](SecretText& password) { return ReadPassword(configure->password, in, password); },

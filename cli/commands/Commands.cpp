@@ -5,6 +5,7 @@
 
 #include "cli/commands/ConsoleWindow.h"
 #include "cli/commands/EmptyResultExplanation.h"
+#include "cli/commands/Exchange.h"
 #include "cli/commands/ForeignAnswers.h"
 #include "cli/commands/SendRecorder.h"
 #include "cli/output/ConfigureJson.h"
@@ -20,18 +21,6 @@ namespace {
 constexpr const char* EMPTY_USER_REFUSED =
     "The device refused the configuration, whose user name was empty: give the device's user "
     "name with --user.";
-
-// Timer 1 on a console: the ticks of one exchange, until it stops the timer.
-// The datagrams lost unread meanwhile.
-std::uint64_t RunExchange(Locator& locator, const ConsoleWindow& window, const TickPace& pace,
-                          const DatagramEndpoint& socket) {
-    const std::uint64_t lostBefore = socket.LostDatagrams();
-    while (window.Ticking()) {
-        pace();
-        locator.OnTimer();
-    }
-    return socket.LostDatagrams() - lostBefore;
-}
 
 void ReportMissing(const Locator& locator, const MacAddress& mac, std::uint64_t lost,
                    std::ostream& err) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands/Exchange.h"
 #include "cli/commands/ExitStatus.h"
 #include "cli/console/SecretText.h"
 #include "cli/options/ConfigInput.h"
@@ -17,9 +18,6 @@
 
 // The two commands of `fernwick`, run on the exchanges of the Locator.
 namespace fernwick {
-
-// Waits until the next tick of timer 1 is due; see TickClock.h.
-using TickPace = std::function<void()>;
 
 // Why an exchange got no answer, told on stderr beside a command's output,
 // which it leaves as it is. `lost` is the number of datagrams that came in

@@ -75,6 +75,45 @@ constexpr const char* CONFIGURE_FOOTER =
     "negotiation; 6 the device took it but stdout did not take the output (full, closed, "
     "or a pipe no longer read).";
 
+constexpr const char* APPLY_DESCRIPTION =
+    "Configures the devices of a plan, as search --format csv or --format json wrote it.";
+
+constexpr const char* APPLY_FOOTER =
+    "The plan is a CSV file with a header row of any of the columns of search --format csv, "
+    "mac among them, or the JSON document of search. An empty cell keeps the device's value; "
+    "address and description are the device's own: a change there is reported, never sent.\n\n"
+    "Before anything is sent: every cell is checked by the rules of its field and each MAC "
+    "may come once; the password is read, one for every device, as configure reads it; a "
+    "search of five seconds finds the devices; and the segment is checked: no new IP address "
+    "planned for two devices, held by another device that keeps it, or held by any host on "
+    "the link (asked of the link where the address lies on one of this PC's), no gateway "
+    "outside the device's subnet, no address that is its subnet's network or broadcast "
+    "address. Any problem is listed, and nothing is sent.\n\n"
+    "Then the devices as they were are written to the restore file, in the plan's format, "
+    "without the password: apply it to put them back. The devices that differ from the plan "
+    "are configured, several at once; those that match get nothing. A search then checks "
+    "every field sent, until every configured device has answered or --check-wait has "
+    "passed.\n\n"
+    "The report has one line per device (text, table) or one JSON document {\"devices\": "
+    "[{\"mac\", \"outcome\", \"answer\", \"changes\"}]}: the outcome is verified, "
+    "unchanged, refused, negotiation incomplete, or not verified and why; the answer is "
+    "what the configuration got, as configure --json says it.\n\n"
+    "Exit status: 0 every device verified or unchanged; 2 the plan was refused, nothing was "
+    "sent; 3 a device refused the user name or password; 4 a device is not verified; 5 a "
+    "negotiation did not complete; 6 all went well but stdout did not take the output.";
+
+constexpr const char* DRY_RUN_HELP =
+    "check the plan and the segment and show each field that would change, from and to; "
+    "nothing is sent";
+constexpr const char* RESTORE_HELP =
+    "write the devices as they were to FILE, instead of a name of the program's own";
+constexpr const char* APPLY_FORMAT_HELP =
+    "what stdout carries: one line per device (text, the default), a table, or one JSON "
+    "document";
+constexpr const char* CHECK_WAIT_HELP =
+    "how long the check after the configurations waits for every configured device, which "
+    "may be restarting (30 by default)";
+
 std::string Help(const FieldOption& option) {
     std::string help(option.label);
     if (!option.note.empty()) {
@@ -97,11 +136,15 @@ std::string Help(const FieldOption& option) {
 // escaped, no word of the command line is repeated: any of them may be a
 // password typed in the wrong place. An option is named by its own name.
 
-constexpr const char* COMMANDS = "the commands are search and configure";
+constexpr const char* COMMANDS = "the commands are search, configure and apply";
 
 constexpr const char* PASSWORD_REFUSED =
     "A password is never taken from the command line, where other users and logs can see "
     "it: give it with --password-stdin, with --password-file FILE, or at the prompt.";
+
+constexpr const char* APPLY_FORMAT_NAMES = "text|table|json";
+constexpr const char* APPLY_FORMATS_EXPECTED = "text, table or json";
+constexpr const char* CHECK_WAIT_EXPECTED = "a whole number of seconds from 0 to 3600";
 
 constexpr const char* MAC_EXPECTED =
     "six two-digit hexadecimal numbers joined by ':' or '-', such as 00:1A:2B:3C:4D:5E";
@@ -273,16 +316,32 @@ std::string Refusal(const CLI::ParseError& error, const CLI::App& command) {
     if (ofTheMac && dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
         return "The MAC given is no MAC, which is " + std::string(MAC_EXPECTED) + "." + see;
     }
+    const bool apply = command.get_name() == "apply";
+    if (apply && std::string_view(error.what()).starts_with("PLAN")) {
+        return "apply needs the plan: the name of a file that search --format csv or --format "
+               "json wrote, edited or not." +
+               see;
+    }
     if (std::string_view(error.what()).starts_with("--format") &&
         dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
-        return "--format takes " + std::string(FORMATS_EXPECTED) + "." + see;
+        return "--format takes " + std::string(apply ? APPLY_FORMATS_EXPECTED : FORMATS_EXPECTED) +
+               "." + see;
+    }
+    if (std::string_view(error.what()).starts_with("--check-wait")) {
+        return "--check-wait takes " + std::string(CHECK_WAIT_EXPECTED) + "." + see;
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        return command.get_name() == "configure"
-                   ? "configure takes one argument, the MAC, and no more; the others are not "
-                     "shown, in case one is a password." +
-                         see
-                   : command.get_name() + " takes no arguments, only options." + see;
+        if (command.get_name() == "configure") {
+            return "configure takes one argument, the MAC, and no more; the others are not "
+                   "shown, in case one is a password." +
+                   see;
+        }
+        if (apply) {
+            return "apply takes one argument, the plan, and no more; the others are not shown, "
+                   "in case one is a password." +
+                   see;
+        }
+        return command.get_name() + " takes no arguments, only options." + see;
     }
     // Nothing else is left for CLI11 to refuse; should it, its message, which
     // may repeat words of the command line, is not shown.
@@ -303,6 +362,16 @@ CLI::Validator FormatName() {
             return name == "transcript" || name == "table" || name == "json" || name == "csv"
                        ? std::string()
                        : std::string(FORMATS_EXPECTED);
+        },
+        "");
+}
+
+CLI::Validator ApplyFormatName() {
+    return CLI::Validator(
+        [](std::string& name) {
+            return name == "text" || name == "table" || name == "json"
+                       ? std::string()
+                       : std::string(APPLY_FORMATS_EXPECTED);
         },
         "");
 }
@@ -387,13 +456,40 @@ SearchCommand Search(const SearchOptions& options) {
     return search;
 }
 
+// --password-stdin and --password-file FILE, the prompt without either; the
+// choice once parsed. That they exclude each other is CheckWords' to say.
+class PasswordOptions {
+  public:
+    void AddTo(CLI::App* command) {
+        command->add_flag("--password-stdin", m_stdin,
+                          "read the password from the first line of stdin");
+        m_fromFile = command
+                         ->add_option("--password-file", m_file,
+                                      "read the password from the first line of FILE")
+                         ->type_name("FILE");
+    }
+
+    PasswordChoice Chosen() const {
+        if (m_stdin) {
+            return {PasswordSource::Stdin, {}};
+        }
+        if (m_fromFile->count() > 0) {
+            return {PasswordSource::File, m_file};
+        }
+        return {};
+    }
+
+  private:
+    bool m_stdin = false;
+    std::string m_file;
+    CLI::Option* m_fromFile = nullptr;
+};
+
 struct ConfigureOptions {
     std::string mac;
     std::vector<std::string> values = std::vector<std::string>(FieldOptions().size());
     std::vector<CLI::Option*> given = std::vector<CLI::Option*>(FieldOptions().size());
-    bool passwordStdin = false;
-    std::string passwordFile;
-    CLI::Option* fromFile = nullptr;
+    PasswordOptions password;
     bool json = false;
     ReportOptions report;
 };
@@ -412,13 +508,7 @@ CLI::App* AddConfigure(CLI::App& app, ConfigureOptions& options) {
                                             Help(fieldOptions[i]))
                                ->type_name(std::string(fieldOptions[i].value));
     }
-    // That they exclude each other is CheckWords' to say.
-    command->add_flag("--password-stdin", options.passwordStdin,
-                      "read the password from the first line of stdin");
-    options.fromFile = command
-                           ->add_option("--password-file", options.passwordFile,
-                                        "read the password from the first line of FILE")
-                           ->type_name("FILE");
+    options.password.AddTo(command);
     command->add_flag("--json", options.json, CONFIGURE_JSON_HELP);
     AddReportOptions(command, options.report);
     return command;
@@ -434,16 +524,71 @@ ConfigureCommand Configure(const ConfigureOptions& options) {
                 {fieldOptions[i].field, std::string(fieldOptions[i].name), options.values[i]});
         }
     }
-    if (options.passwordStdin) {
-        configure.password.source = PasswordSource::Stdin;
-    } else if (options.fromFile->count() > 0) {
-        configure.password = {PasswordSource::File, options.passwordFile};
-    }
+    configure.password = options.password.Chosen();
     configure.report = options.report;
     if (options.json) {
         configure.report.format = OutputFormat::Json;
     }
     return configure;
+}
+
+struct ApplyOptions {
+    std::string plan;
+    bool dryRun = false;
+    std::string restore;
+    CLI::Option* restoreGiven = nullptr;
+    std::string format;
+    std::string user;
+    CLI::Option* userGiven = nullptr;
+    PasswordOptions password;
+    int checkWait = ApplyCommand::DEFAULT_CHECK_WAIT_SECONDS;
+    ReportOptions report;
+};
+
+CLI::App* AddApply(CLI::App& app, ApplyOptions& options) {
+    CLI::App* command = app.add_subcommand("apply", APPLY_DESCRIPTION);
+    command->footer(APPLY_FOOTER);
+    command->add_option("PLAN", options.plan, "the plan file")->required()->type_name("");
+    command->add_flag("--dry-run", options.dryRun, DRY_RUN_HELP);
+    options.restoreGiven =
+        command->add_option("--restore", options.restore, RESTORE_HELP)->type_name("FILE");
+    command->add_option("--format", options.format, APPLY_FORMAT_HELP)
+        ->check(ApplyFormatName())
+        ->type_name(APPLY_FORMAT_NAMES);
+    const FieldOption& user = *std::find_if(
+        FieldOptions().begin(), FieldOptions().end(),
+        [](const FieldOption& option) { return option.field == ConfigField::UserName; });
+    options.userGiven =
+        command->add_option(std::string(user.name), options.user, Help(user) + ", for every device")
+            ->type_name(std::string(user.value));
+    options.password.AddTo(command);
+    command->add_option("--check-wait", options.checkWait, CHECK_WAIT_HELP)
+        ->check(CLI::Range(0, ApplyCommand::MAX_CHECK_WAIT_SECONDS))
+        ->type_name("SECONDS");
+    AddReportOptions(command, options.report);
+    return command;
+}
+
+ApplyCommand Apply(const ApplyOptions& options) {
+    ApplyCommand apply;
+    apply.plan = options.plan;
+    apply.dryRun = options.dryRun;
+    if (options.restoreGiven->count() > 0) {
+        apply.restore = options.restore;
+    }
+    if (options.userGiven->count() > 0) {
+        apply.user.push_back({ConfigField::UserName,
+                              std::string(FieldOptionName(ConfigField::UserName)), options.user});
+    }
+    apply.password = options.password.Chosen();
+    apply.checkWaitSeconds = options.checkWait;
+    apply.report = options.report;
+    if (options.format == "json") {
+        apply.report.format = OutputFormat::Json;
+    } else if (options.format == "table") {
+        apply.report.format = OutputFormat::Table;
+    }
+    return apply;
 }
 
 }  // namespace
@@ -458,6 +603,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
     CLI::App* searchApp = AddSearch(app, searchOptions);
     ConfigureOptions configureOptions;
     CLI::App* configureApp = AddConfigure(app, configureOptions);
+    ApplyOptions applyOptions;
+    CLI::App* applyApp = AddApply(app, applyOptions);
 
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     if (const auto refused = CheckWords(args, app)) {
@@ -473,11 +620,17 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& o
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version, out, err) == 0 ? EXIT_OK : EXIT_USAGE;
     } catch (const CLI::ParseError& error) {
-        err << Refusal(error, searchApp->parsed() ? *searchApp : *configureApp) << '\n';
+        const CLI::App& command = searchApp->parsed()  ? *searchApp
+                                  : applyApp->parsed() ? *applyApp
+                                                       : *configureApp;
+        err << Refusal(error, command) << '\n';
         return EXIT_USAGE;
     }
     if (searchApp->parsed()) {
         return Search(searchOptions);
+    }
+    if (applyApp->parsed()) {
+        return Apply(applyOptions);
     }
     return Configure(configureOptions);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -41,10 +42,26 @@ struct ConfigureCommand {
     friend bool operator==(const ConfigureCommand&, const ConfigureCommand&) = default;
 };
 
+// `fernwick apply PLAN [options]`
+struct ApplyCommand {
+    std::string plan;  // the plan file's name, UTF-8
+    bool dryRun = false;
+    std::optional<std::string> restore;  // --restore FILE; else a name of the program's own
+    std::vector<FieldInput> user;        // --user as configure types it, or nothing
+    PasswordChoice password;
+    int checkWaitSeconds = DEFAULT_CHECK_WAIT_SECONDS;
+    ReportOptions report;  // Transcript is --format text
+
+    static constexpr int DEFAULT_CHECK_WAIT_SECONDS = 30;
+    static constexpr int MAX_CHECK_WAIT_SECONDS = 3600;
+
+    friend bool operator==(const ApplyCommand&, const ApplyCommand&) = default;
+};
+
 // The command asked for. Or the exit status when the command line asked for
 // the help or the version, printed on `out` (EXIT_OK), or was refused, with
 // its message on `err` (EXIT_USAGE).
-using CommandLine = std::variant<SearchCommand, ConfigureCommand, ExitStatus>;
+using CommandLine = std::variant<SearchCommand, ConfigureCommand, ApplyCommand, ExitStatus>;
 
 CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
                              std::ostream& err);

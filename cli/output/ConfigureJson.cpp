@@ -4,43 +4,24 @@
 #include "cli/output/DeviceJson.h"
 
 namespace fernwick {
-namespace {
 
-const char* OutcomeText(ConfigureOutcome outcome) {
-    switch (outcome) {
-        case ConfigureOutcome::Accepted:
-            return "accepted";
-        case ConfigureOutcome::NegotiatedAndAccepted:
-            return "negotiated and accepted";
-        case ConfigureOutcome::Refused:
-            return "refused";
-        case ConfigureOutcome::NoAnswer:
-            return "no answer";
-        case ConfigureOutcome::NegotiationIncomplete:
-            return "negotiation incomplete";
-    }
-    return "no answer";
-}
-
-}  // namespace
-
-ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated) {
+ConfigurationAnswer OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated) {
     switch (lastAnswer) {
         case ConfigureAnswer::Configured:
-            return negotiated ? ConfigureOutcome::NegotiatedAndAccepted
-                              : ConfigureOutcome::Accepted;
+            return negotiated ? ConfigurationAnswer::NegotiatedAndAccepted
+                              : ConfigurationAnswer::Accepted;
         case ConfigureAnswer::WrongPassword:
-            return ConfigureOutcome::Refused;
+            return ConfigurationAnswer::Refused;
         case ConfigureAnswer::NegotiationIncomplete:
-            return ConfigureOutcome::NegotiationIncomplete;
+            return ConfigurationAnswer::NegotiationIncomplete;
         case ConfigureAnswer::None:
         case ConfigureAnswer::Negotiating:
-            return ConfigureOutcome::NoAnswer;
+            return ConfigurationAnswer::NoAnswer;
     }
-    return ConfigureOutcome::NoAnswer;
+    return ConfigurationAnswer::NoAnswer;
 }
 
-std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
+std::string ConfigureJson(ConfigurationAnswer outcome, const DeviceEntry& sent,
                           const std::string& answerAddress,
                           const std::vector<IgnoredAnswer>& ignored, std::uint64_t lostDatagrams) {
     Json others = Json::array();
@@ -50,7 +31,7 @@ std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
                           {"count", answer.m_nCount}});
     }
     return PrintJson(
-        {{"outcome", OutcomeText(outcome)},
+        {{"outcome", AnswerWords(outcome)},
          {"device", DeviceObject(sent)},
          {"answer_address", answerAddress.empty() ? Json(nullptr) : Json(answerAddress)},
          {"ignored_answers", std::move(others)},

@@ -4,22 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "commission/Outcome.h"
 #include "locator/Locator.h"
 
 namespace fernwick {
 
-// How a configuration ended, as `configure --json` reports it.
-enum class ConfigureOutcome {
-    Accepted,
-    NegotiatedAndAccepted,  // taken after the device asked for a new digest
-    Refused,
-    NoAnswer,
-    NegotiationIncomplete,
-};
-
-// By the target's last answer, and whether the record went out more than once
-// because the device asked for a new digest.
-ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated);
+// How a configuration ended, as `configure --json` and `apply` report it: by
+// the target's last answer, and whether the record went out more than once
+// because the device asked for a new digest (NegotiatedAndAccepted).
+ConfigurationAnswer OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated);
 
 // {"outcome": "accepted" | "negotiated and accepted" | "refused" |
 //  "no answer" | "negotiation incomplete", "device": {...},
@@ -32,7 +25,7 @@ ConfigureOutcome OutcomeOf(ConfigureAnswer lastAnswer, bool negotiated);
 // its MAC that came from other addresses, and N as in SearchJson for the
 // configuration exchange: with "no answer", the device's answer may have been
 // among them.
-std::string ConfigureJson(ConfigureOutcome outcome, const DeviceEntry& sent,
+std::string ConfigureJson(ConfigurationAnswer outcome, const DeviceEntry& sent,
                           const std::string& answerAddress,
                           const std::vector<IgnoredAnswer>& ignored, std::uint64_t lostDatagrams);
 

@@ -18,7 +18,7 @@ expect_error port "--http-port: Please enter no more than 31 characters."
 
 run command serach </dev/null
 expect_status command 2
-expect_error command 'Unknown command "serach": the commands are search and configure. See fernwick --help.'
+expect_error command 'Unknown command "serach": the commands are search, configure and apply. See fernwick --help.'
 
 run option search --timeout 2 </dev/null
 expect_status option 2
