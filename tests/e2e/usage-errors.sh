@@ -26,7 +26,7 @@ expect_error option "Unknown option --timeout for search, which takes --help, --
 
 run format search --format xml </dev/null
 expect_status format 2
-expect_error format "--format takes transcript, table or json. See fernwick search --help."
+expect_error format "--format takes transcript, table, json or csv. See fernwick search --help."
 
 run flag-value search --json=VALUE </dev/null
 expect_status flag-value 2
