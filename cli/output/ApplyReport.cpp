@@ -18,6 +18,11 @@ std::string Shown(const FieldChange& change, const std::string& value) {
     return IsTextColumn(change.column) ? "\"" + text + "\"" : text;
 }
 
+bool Sends(std::span<const FieldChange> changes) {
+    return std::any_of(changes.begin(), changes.end(),
+                       [](const FieldChange& change) { return change.sent; });
+}
+
 std::string AnswerText(const DeviceReport& device) {
     if (!device.outcome || !device.outcome->answer) {
         return {};
@@ -52,9 +57,7 @@ std::string ChangesText(std::span<const FieldChange> changes) {
 
 std::string OutcomeText(const DeviceReport& device) {
     if (!device.outcome) {
-        const bool sends = std::any_of(device.changes.begin(), device.changes.end(),
-                                       [](const FieldChange& change) { return change.sent; });
-        return sends ? "would change" : "already matches";
+        return Sends(device.changes) ? "would change" : "already matches";
     }
     const DeviceOutcome& outcome = *device.outcome;
     std::string text(VerdictWords(outcome.verdict));
