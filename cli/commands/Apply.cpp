@@ -22,6 +22,10 @@
 namespace fernwick {
 namespace {
 
+constexpr const char* EMPTY_USER_REFUSED =
+    "Devices refused the configuration, whose user name was empty: give the devices' user name "
+    "with --user.";
+
 // Each problem on its own line; the texts hold the user's bytes and the
 // devices' texts, so their control characters are escaped.
 void ListProblems(std::span<const PlanProblem> problems, std::ostream& err) {
@@ -223,7 +227,11 @@ ExitStatus RunApply(const ApplyCommand& command, const ApplyNetwork& network, co
         verdicts.push_back(outcome);
     }
     PrintReport(Reports(matched.devices, outcomes), report);
-    return ExitOf(ApplyExitStatus(verdicts));
+    const ApplyExit exit = ApplyExitStatus(verdicts);
+    if (exit == ApplyExit::Refused && userName.empty()) {
+        err << EMPTY_USER_REFUSED << '\n';
+    }
+    return ExitOf(exit);
 }
 
 }  // namespace fernwick

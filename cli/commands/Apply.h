@@ -11,10 +11,11 @@ namespace fernwick {
 
 // How many configurations run at once, each on an endpoint of its own. A
 // configuration takes a tick or two of 100 ms when the device answers, and
-// the whole of its 5 s when it does not: 32 at once take a /24 segment's 254
-// devices in some eight rounds, and keep one silent device from holding up
-// more than a 32nd of the others.
-inline constexpr std::size_t CONFIGURATIONS_AT_ONCE = 32;
+// the whole of its 5 s when it does not: 64 at once take a /24 segment's 254
+// devices in four rounds, and keep one silent device from holding up more
+// than a 64th of the others. 250 devices took 9.3 s from start to report
+// with 8 at once, 6.9 s with 32 and 6.5 s with 64 (docs/performance.md).
+inline constexpr std::size_t CONFIGURATIONS_AT_ONCE = 64;
 
 // What `fernwick apply` runs on: the endpoint of its searches, one endpoint
 // for each configuration that runs at once, and the link's answer to who
