@@ -94,6 +94,9 @@ ExitStatus Run(int argc, const char* const argv[], const StandardStreams& stream
     TickClock clock(network.Endpoint());
     const TickPace pace = [&clock] { clock.Wait(); };
     if (std::holds_alternative<SearchCommand>(command)) {
+        if (options.format == OutputFormat::Csv) {
+            WriteStdoutAsBytes();  // its rows end in CR LF of their own
+        }
         return RunSearch(network.Endpoint(), pace, report);
     }
     SecretSource in = streams.stdinClosed ? SecretSource::ClosedStdin() : SecretSource::Stdin();

@@ -70,6 +70,12 @@ class SecretSource {
 // Whether stdin is a terminal to ask for the password on.
 bool StdinIsTerminal();
 
+// Lets stdout carry the bytes written as they are, for output that writes
+// its own line ends (CSV's CR LF). On Windows a stdout that is no console
+// leaves text mode, which would make each "\n" a "\r\n"; elsewhere bytes
+// go as they are anyway.
+void WriteStdoutAsBytes();
+
 // Echo off on the terminal that stdin is, for as long as it lives. Its
 // settings come back at the end, when any signal that can be caught ends the
 // program meanwhile (which then ends by that signal), and while it is stopped

@@ -173,6 +173,8 @@ bool StdinIsTerminal() {
     return ::isatty(STDIN_FILENO) != 0;
 }
 
+void WriteStdoutAsBytes() {}
+
 SilentTerminal::SilentTerminal() {
     if (::tcgetattr(STDIN_FILENO, &g_terminalBefore) != 0) {
         return;  // no terminal after all: nothing to silence

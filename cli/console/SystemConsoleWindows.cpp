@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 
 #include "net/WindowsText.h"
 #include "protocol/SecretWipe.h"
@@ -166,6 +167,11 @@ std::string SecretSource::Failure() const {
 
 bool StdinIsTerminal() {
     return ConsoleOf(0) != nullptr;
+}
+
+void WriteStdoutAsBytes() {
+    static_cast<void>(std::cout.flush());
+    ::_setmode(1, _O_BINARY);
 }
 
 SilentTerminal::SilentTerminal() {

@@ -596,6 +596,8 @@ ApplyCommand Apply(const ApplyOptions& options) {
 CommandLine ParseCommandLine(int argc, const char* const argv[], std::ostream& out,
                              std::ostream& err) {
     CLI::App app(DESCRIPTION, "fernwick");
+    // A plan named /tmp/plan.csv is a file, not an option, on Windows too.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string("fernwick ") + version::TEXT);
     app.footer(std::string(JSON_ADDRESSES) + "\n\n" + EXIT_STATUSES);
     app.require_subcommand(1);

@@ -31,6 +31,11 @@ E2E=$E2E/apply start_devsim --capture "$WORK/capture"
 
 run plan apply "$WORK/plan.csv" --password-stdin <<<"pw"
 expect_status plan 2
+if [ -n "$FERNWICK_RAW" ]; then
+  # Wine's SendARP is a stub: under Wine an address of no host gets a notice too.
+  grep -v ' could not be probed: this system has no SendARP\.$' "$WORK/plan.err" >"$WORK/kept" || true
+  mv "$WORK/kept" "$WORK/plan.err"
+fi
 expect_stderr plan "$E2E/apply/refused/$CASE.err"
 [ ! -s "$WORK/plan.out" ] || fail "stdout is not empty: $(cat "$WORK/plan.out")"
 captured=$(wc -l <"$WORK/capture" 2>/dev/null || echo 0)

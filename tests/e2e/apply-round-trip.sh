@@ -13,7 +13,8 @@ apply_plan() {  # NAME PLAN OPTION...
   run "$name" apply "$plan" --user admin --password-file "$WORK/pw" --check-wait 5 "$@" </dev/null
 }
 
-run csv search --format csv </dev/null
+# fernwick.exe's own stdout under Wine, the CR LF in a text included.
+FERNWICK=${FERNWICK_RAW:-$FERNWICK} run csv search --format csv </dev/null
 expect_status csv 0
 # No cell begins as a formula would: =, +, -, @ or Tab, quoted or not.
 if grep -P '(^|,)"?[=+@\t-]' "$WORK/csv.out" >&2; then

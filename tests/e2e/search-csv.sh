@@ -4,7 +4,10 @@ source "$(dirname "$0")/lib.sh"
 require_sandbox routed
 start_devsim
 
-run csv search --format csv </dev/null
+# fernwick.exe's own stdout under Wine, its CR LF as written (FERNWICK_RAW).
+FERNWICK=${FERNWICK_RAW:-$FERNWICK} run csv search --format csv </dev/null
 expect_status csv 0
 expect_output csv "$E2E/expected/search.csv"
-expect_error csv "1 incompatible device, which cannot be configured, is not in the list."
+[ "$(tr -d '\r' <"$WORK/csv.err")" = \
+  "1 incompatible device, which cannot be configured, is not in the list." ] ||
+  fail "csv: stderr is '$(cat "$WORK/csv.err")'"
