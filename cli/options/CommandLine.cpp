@@ -83,7 +83,8 @@ constexpr const char* APPLY_FOOTER =
     "mac among them, or the JSON document of search. An empty cell keeps the device's value; "
     "address and description are the device's own: a change there is reported, never sent.\n\n"
     "Before anything is sent: every cell is checked by the rules of its field and each MAC "
-    "may come once; the password is read, one for every device, as configure reads it; a "
+    "may come once; the password is read (not for a dry run), one for every device, as "
+    "configure reads it; a "
     "search of five seconds finds the devices; and the segment is checked: no new IP address "
     "planned for two devices, held by another device that keeps it, or held by any host on "
     "the link (asked of the link where the address lies on one of this PC's), no gateway "
@@ -110,6 +111,9 @@ constexpr const char* RESTORE_HELP =
 constexpr const char* APPLY_FORMAT_HELP =
     "what stdout carries: one line per device (text, the default), a table, or one JSON "
     "document";
+constexpr const char* APPLY_USER_HELP =
+    "user name for the change of every device, as configure takes it (at most 32 characters); "
+    "empty when not given";
 constexpr const char* CHECK_WAIT_HELP =
     "how long the check after the configurations waits for every configured device, which "
     "may be restarting (30 by default)";
@@ -555,15 +559,11 @@ CLI::App* AddApply(CLI::App& app, ApplyOptions& options) {
     command->add_option("--format", options.format, APPLY_FORMAT_HELP)
         ->check(ApplyFormatName())
         ->type_name(APPLY_FORMAT_NAMES);
-    const FieldOption& user = *std::find_if(
-        FieldOptions().begin(), FieldOptions().end(),
-        [](const FieldOption& option) { return option.field == ConfigField::UserName; });
     options.userGiven =
-        command->add_option(std::string(user.name), options.user, Help(user) + ", for every device")
-            ->type_name(std::string(user.value));
+        command->add_option("--user", options.user, APPLY_USER_HELP)->type_name("NAME");
     options.password.AddTo(command);
     command->add_option("--check-wait", options.checkWait, CHECK_WAIT_HELP)
-        ->check(CLI::Range(0, ApplyCommand::MAX_CHECK_WAIT_SECONDS))
+        ->check(CLI::Range(0, ApplyCommand::MAX_CHECK_WAIT_SECONDS).description(""))
         ->type_name("SECONDS");
     AddReportOptions(command, options.report);
     return command;
