@@ -27,8 +27,11 @@ PlanReading ReadPlanCsv(std::string_view text);
 // is the empty text. Rows are placed as "device 1", "device 2", ...
 PlanReading ReadPlanJson(std::string_view text);
 
-// ReadPlanJson when the first character after a byte order mark and any
-// blanks is "{", which no CSV header begins with; ReadPlanCsv otherwise.
+// Whether `text` is a plan in the JSON form: the first character after a
+// byte order mark and any blanks is "{", which no CSV header begins with.
+bool IsJsonPlan(std::string_view text);
+
+// ReadPlanJson for a plan in the JSON form, ReadPlanCsv otherwise.
 PlanReading ReadPlan(std::string_view text);
 
 }  // namespace fernwick

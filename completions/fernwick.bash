@@ -8,9 +8,11 @@ _fernwick_search="--format --json $_fernwick_common"
 _fernwick_configure="--location --dhcp --ip --mask --gateway --dns --http-port
     --modbus-port --netbios --netbios-name --domain-name --user
     --password-stdin --password-file --json $_fernwick_common"
+_fernwick_apply="--dry-run --restore --format --user --password-stdin --password-file
+    --check-wait $_fernwick_common"
 _fernwick_valued="--format --interface --location --dhcp --ip --mask --gateway
     --dns --http-port --modbus-port --netbios --netbios-name --domain-name
-    --user --password-file --code-page"
+    --user --password-file --code-page --restore --check-wait"
 # given:ruled-out, an option and the one it rules out.
 _fernwick_excludes="--json:--format --format:--json
     --interface:--all-interfaces --all-interfaces:--interface
@@ -39,7 +41,11 @@ _fernwick()
 
     case $prev in
         --format)
-            COMPREPLY=($(compgen -W "transcript table json" -- "$cur"))
+            if [[ $command == apply ]]; then
+                COMPREPLY=($(compgen -W "text table json" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "transcript table json csv" -- "$cur"))
+            fi
             return
             ;;
         --code-page)
@@ -54,7 +60,7 @@ _fernwick()
             COMPREPLY=($(compgen -W "$(command ls /sys/class/net 2>/dev/null)" -- "$cur"))
             return
             ;;
-        --password-file)
+        --password-file | --restore)
             _filedir
             return
             ;;
@@ -70,17 +76,19 @@ _fernwick()
             if [[ $cur == -* ]]; then
                 COMPREPLY=($(compgen -W "--help --version" -- "$cur"))
             else
-                COMPREPLY=($(compgen -W "search configure" -- "$cur"))
+                COMPREPLY=($(compgen -W "search configure apply" -- "$cur"))
             fi
             return
             ;;
         search) options=$_fernwick_search ;;
         configure) options=$_fernwick_configure ;;
+        apply) options=$_fernwick_apply ;;
         *) return ;;
     esac
 
     # What the command line holds already: options once (--interface as
-    # often as there are interfaces), and the MAC of configure.
+    # often as there are interfaces), the MAC of configure and the plan of
+    # apply.
     local word given=" " positionals=0
     for ((i = at + 1; i < cword; i++)); do
         word=${words[i]}
@@ -95,6 +103,10 @@ _fernwick()
     done
     if [[ $command == configure && $positionals == 0 && $cur != -* ]]; then
         return  # the MAC comes first, and only the user knows it
+    fi
+    if [[ $command == apply && $positionals == 0 && $cur != -* ]]; then
+        _filedir  # the plan comes first
+        return
     fi
 
     local pair offered=()

@@ -88,11 +88,24 @@ void Locator::OnConfigure() {
     if (!edited) {
         return;
     }
-    m_target = std::move(*edited);
+    StartConfiguration(device, std::move(*edited));
     WipeText(edited->m_strPassword);  // what the move may have left behind
+}
+
+void Locator::OnConfigure(const DeviceEntry& found, DeviceEntry edited) {
+    if (m_nCountdown != 0) {
+        return;
+    }
+    StartConfiguration(found, std::move(edited));
+    WipeText(edited.m_strPassword);
+}
+
+void Locator::StartConfiguration(const DeviceEntry& found, DeviceEntry edited) {
+    m_target = std::move(edited);
+    WipeText(edited.m_strPassword);
     // The answers are judged by where the device answered from, whatever a
     // dialog gave back.
-    m_target.m_strAddress = device.m_strAddress;
+    m_target.m_strAddress = found.m_strAddress;
     CompleteConfigureRequest(m_target);
     SendRecord();
     m_window.EnableSearch(false);

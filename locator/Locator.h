@@ -104,7 +104,13 @@ class Locator {
 
     void OnSearch();     // the Search/Stop button; also the last step of opening
     void OnConfigure();  // the Configure button
-    void OnTimer();      // every tick of timer 1
+    // The configuration of `found`, a device that the search of another
+    // Locator listed, with `edited` as its configuration dialog gave it back:
+    // so that the configurations of many devices run at once, each Locator
+    // on an endpoint of its own, after one search. A conflict of `found` in
+    // that search is the caller's to refuse, as OnConfigure refuses it.
+    void OnConfigure(const DeviceEntry& found, DeviceEntry edited);
+    void OnTimer();  // every tick of timer 1
 
     int Found() const { return m_nFound; }
     int Countdown() const { return m_nCountdown; }
@@ -134,6 +140,7 @@ class Locator {
     const Conflict* ConflictOf(const MacAddress& mac) const;
 
   private:
+    void StartConfiguration(const DeviceEntry& found, DeviceEntry edited);
     void StartExchange();
     void SendRecord();
     std::optional<std::size_t> ReadDatagram(std::span<std::uint8_t> buffer, std::string& address);

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "cli/CommandLine.h"
-#include "cli/HelpText.h"
-#include "cli/TerminalText.h"
+#include "cli/console/TerminalText.h"
+#include "cli/options/CommandLine.h"
+#include "cli/options/HelpText.h"
 
 namespace fernwick {
 namespace {
@@ -59,6 +59,7 @@ TEST(CommandLine, SearchTakesTheFormatTheInterfacesAndQuiet) {
         {{"--json"}, {OutputFormat::Json, {}, false}},
         {{"--format", "json"}, {OutputFormat::Json, {}, false}},
         {{"--format=table"}, {OutputFormat::Table, {}, false}},
+        {{"--format", "csv"}, {OutputFormat::Csv, {}, false}},
         {{"--format", "transcript"}, {}},
         {{"--interface", "eth1", "--interface=wlan0", "--quiet"},
          {OutputFormat::Transcript, {{"eth1", "wlan0"}, false}, true}},
@@ -106,6 +107,49 @@ TEST(CommandLine, ThePasswordComesFromAFileStdinOrTheTerminal) {
         PasswordChoice{});
 }
 
+TEST(CommandLine, ApplyTakesThePlanAndItsOptions) {
+    const auto apply = [](std::vector<std::string> args) {
+        args.insert(args.begin(), {"apply", "plan.csv"});
+        return std::get<ApplyCommand>(Parse(std::move(args)).command);
+    };
+    const auto with = [](auto change) {
+        ApplyCommand command;
+        command.plan = "plan.csv";
+        change(command);
+        return command;
+    };
+    const struct {
+        std::vector<std::string> args;
+        ApplyCommand expected;
+    } cases[] = {
+        {{}, with([](ApplyCommand&) {})},
+        {{"--dry-run", "--format", "json"}, with([](ApplyCommand& c) {
+             c.dryRun = true;
+             c.report.format = OutputFormat::Json;
+         })},
+        {{"--format=table", "--restore", "before.csv", "--check-wait", "90"},
+         with([](ApplyCommand& c) {
+             c.report.format = OutputFormat::Table;
+             c.restore = "before.csv";
+             c.checkWaitSeconds = 90;
+         })},
+        {{"--format", "text", "--user", "admin", "--password-file", "/run/pw"},
+         with([](ApplyCommand& c) {
+             c.user = {{ConfigField::UserName, "--user", "admin"}};
+             c.password = {PasswordSource::File, "/run/pw"};
+         })},
+        {{"--password-stdin", "--interface", "eth1", "--quiet"}, with([](ApplyCommand& c) {
+             c.password.source = PasswordSource::Stdin;
+             c.report.interfaces.names = {"eth1"};
+             c.report.quiet = true;
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(apply(c.args), c.expected);
+    }
+}
+
 TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
     const std::string MAC_TEXT =
         "six two-digit hexadecimal numbers joined by ':' or '-', such as "
@@ -113,6 +157,7 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
     const std::string SEE = " See fernwick --help.\n";
     const std::string SEE_SEARCH = " See fernwick search --help.\n";
     const std::string SEE_CONFIGURE = " See fernwick configure --help.\n";
+    const std::string SEE_APPLY = " See fernwick apply --help.\n";
     const std::string CONFIGURE_OPTIONS =
         "--help, --location, --dhcp, --ip, --mask, --gateway, --dns, --http-port, "
         "--modbus-port, --netbios, --netbios-name, --domain-name, --user, --password-stdin, "
@@ -125,21 +170,38 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{}, "No command given: the commands are search and configure." + SEE},
-        {{"serach"}, "Unknown command \"serach\": the commands are search and configure." + SEE},
+        {{}, "No command given: the commands are search, configure and apply." + SEE},
+        {{"serach"},
+         "Unknown command \"serach\": the commands are search, configure and apply." + SEE},
         {{"--jsn", "search"},
          "Unknown option --jsn: before its command, fernwick takes --help and --version; the "
-         "commands are search and configure." +
+         "commands are search, configure and apply." +
              SEE},
         {{"search", "--timeout", "2"},
          "Unknown option --timeout for search, which takes " + SEARCH_OPTIONS + "." + SEE_SEARCH},
         {{"search", "--jsn=1"},
          "Unknown option --jsn for search, which takes " + SEARCH_OPTIONS + "." + SEE_SEARCH},
         {{"search", "later"}, "search takes no arguments, only options." + SEE_SEARCH},
-        {{"search", "--format", "xml"}, "--format takes transcript, table or json." + SEE_SEARCH},
-        {{"search", "--format=2"}, "--format takes transcript, table or json." + SEE_SEARCH},
-        {{"search", "--format"}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
-        {{"search", "--format="}, "--format needs a value: transcript|table|json." + SEE_SEARCH},
+        {{"apply"},
+         "apply needs the plan: the name of a file that search --format csv or --format json "
+         "wrote, edited or not." +
+             SEE_APPLY},
+        {{"apply", "a.csv", "b.csv"},
+         "apply takes one argument, the plan, and no more; the others are not shown, in case "
+         "one is a password." +
+             SEE_APPLY},
+        {{"apply", "a.csv", "--format", "csv"}, "--format takes text, table or json." + SEE_APPLY},
+        {{"apply", "a.csv", "--check-wait", "3601"},
+         "--check-wait takes a whole number of seconds from 0 to 3600." + SEE_APPLY},
+        {{"apply", "a.csv", "--check-wait", "soon"},
+         "--check-wait takes a whole number of seconds from 0 to 3600." + SEE_APPLY},
+        {{"apply", "a.csv", "--dry-run=1"}, "--dry-run takes no value." + SEE_APPLY},
+        {{"search", "--format", "xml"},
+         "--format takes transcript, table, json or csv." + SEE_SEARCH},
+        {{"search", "--format=2"}, "--format takes transcript, table, json or csv." + SEE_SEARCH},
+        {{"search", "--format"}, "--format needs a value: transcript|table|json|csv." + SEE_SEARCH},
+        {{"search", "--format="},
+         "--format needs a value: transcript|table|json|csv." + SEE_SEARCH},
         {{"search", "--format", "table", "--json"},
          "--format and --json exclude each other: --json is --format json." + SEE_SEARCH},
         {{"search", "--json", "--json"},
@@ -185,10 +247,10 @@ TEST(CommandLine, UsageErrorsNameTheMistakeSayWhatIsAcceptedAndPointToTheHelp) {
          "--user needs a value: NAME." + SEE_CONFIGURE},
         // What must be shown of a word comes escaped: no control reaches the terminal.
         {{"se\x1B[2Jarch"},
-         "Unknown command \"se\\x1b[2Jarch\": the commands are search and configure." + SEE},
+         "Unknown command \"se\\x1b[2Jarch\": the commands are search, configure and apply." + SEE},
         {{"--ver\x07sion"},
          "Unknown option --ver\\x07sion: before its command, fernwick takes --help and --version; "
-         "the commands are search and configure." +
+         "the commands are search, configure and apply." +
              SEE},
         {{"search", "--j\x1B]0;x\x07son=\x1B[1m"},
          "Unknown option --j\\x1b]0;x\\x07son for search, which takes " + SEARCH_OPTIONS + "." +
@@ -308,7 +370,7 @@ TEST(CommandLine, HelpAndVersionArePrintedAndExitWithZero) {
     const Parsed search = Parse({"search", "--help"});
     EXPECT_NE(Flowed(search.out).find(ADDRESSES), std::string::npos);
     for (const char* option :
-         {"--format transcript|table|json", "--json", "--interface NAME", "--all-interfaces",
+         {"--format transcript|table|json|csv", "--json", "--interface NAME", "--all-interfaces",
           "--quiet", "--code-page N",
           "Exit status: 0 a device answered; 1 no device answered; 2 a usage error; 6 "}) {
         EXPECT_NE(Flowed(search.out).find(option), std::string::npos) << option;

@@ -6,8 +6,8 @@
 
 #include "ScriptedDevices.h"
 #include "TypedPassword.h"
-#include "cli/Commands.h"
-#include "cli/TerminalText.h"
+#include "cli/commands/Commands.h"
+#include "cli/console/TerminalText.h"
 #include "protocol/Digest.h"
 #include "protocol/MacText.h"
 
@@ -55,6 +55,38 @@ TEST_F(CommandsTest, SearchExitsWithOneOnlyWhenNothingAnswered) {
     ScriptedDevices onlyLegacy;
     onlyLegacy.Add(Announcement(7, "Store room"), "10.77.1.3");
     EXPECT_EQ(RunSearch(onlyLegacy.socket, onlyLegacy.Pace(), report), EXIT_OK);
+}
+
+TEST(CommandsCsv, SearchWritesTheDeviceListAndCountsTheIncompatibleDevicesLeftOut) {
+    const struct {
+        int incompatibleAnnouncements;  // MACs 7, 8, ... each announcing twice
+        std::string err;
+    } cases[] = {
+        {0, ""},
+        {1, "1 incompatible device, which cannot be configured, is not in the list.\n"},
+        {2, "2 incompatible devices, which cannot be configured, are not in the list.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.incompatibleAnnouncements);
+        ScriptedDevices devices;
+        devices.Add(FoundRecord(1), "10.77.1.1");
+        for (int i = 0; i < c.incompatibleAnnouncements; ++i) {
+            const auto mac = static_cast<std::uint8_t>(7 + i);
+            devices.Add(Announcement(mac, "Store room"), "10.77.1.7");
+            devices.Add(Announcement(mac, "Store room"), "10.77.1.7");
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        NoExplanation quiet;
+        EXPECT_EQ(RunSearch(devices.socket, devices.Pace(), {OutputFormat::Csv, quiet, out, err}),
+                  EXIT_OK);
+        EXPECT_EQ(out.str(),
+                  "mac,address,description,location,dhcp,ip_address,subnet_mask,gateway,dns,"
+                  "http_port,modbus_port,netbios,netbios_name,domain_name\r\n"
+                  "00:1A:2B:00:00:01,10.77.1.1,Fernwick 198 gateway,Hall A,true,10.77.1.1,"
+                  "255.255.0.0,10.77.0.1,8.8.8.8,80,502,false,GATEWAY-A,plant.lan\r\n");
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 TEST_F(CommandsTest, ConfigureExitsByTheDevicesAnswer) {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "ScriptedDevices.h"
-#include "cli/CommandLine.h"
-#include "cli/ConfigInput.h"
+#include "cli/options/CommandLine.h"
+#include "cli/options/ConfigInput.h"
 
 namespace fernwick::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/ConfigureJson.h"
+#include "cli/output/ConfigureJson.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "ScriptedDevices.h"
 #include "TypedPassword.h"
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 
 namespace fernwick::test {
 namespace {
@@ -17,15 +17,15 @@ TEST(ConfigureJson, TheOutcomeByTheLastAnswerAndWhetherTheDeviceAskedForANewDige
     const struct {
         ConfigureAnswer last;
         bool negotiated;
-        ConfigureOutcome expected;
+        ConfigurationAnswer expected;
     } cases[] = {
-        {ConfigureAnswer::Configured, false, ConfigureOutcome::Accepted},
-        {ConfigureAnswer::Configured, true, ConfigureOutcome::NegotiatedAndAccepted},
-        {ConfigureAnswer::WrongPassword, false, ConfigureOutcome::Refused},
-        {ConfigureAnswer::WrongPassword, true, ConfigureOutcome::Refused},
-        {ConfigureAnswer::None, false, ConfigureOutcome::NoAnswer},
-        {ConfigureAnswer::Negotiating, true, ConfigureOutcome::NoAnswer},
-        {ConfigureAnswer::NegotiationIncomplete, true, ConfigureOutcome::NegotiationIncomplete},
+        {ConfigureAnswer::Configured, false, ConfigurationAnswer::Accepted},
+        {ConfigureAnswer::Configured, true, ConfigurationAnswer::NegotiatedAndAccepted},
+        {ConfigureAnswer::WrongPassword, false, ConfigurationAnswer::Refused},
+        {ConfigureAnswer::WrongPassword, true, ConfigurationAnswer::Refused},
+        {ConfigureAnswer::None, false, ConfigurationAnswer::NoAnswer},
+        {ConfigureAnswer::Negotiating, true, ConfigurationAnswer::NoAnswer},
+        {ConfigureAnswer::NegotiationIncomplete, true, ConfigurationAnswer::NegotiationIncomplete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.last));
@@ -36,14 +36,14 @@ TEST(ConfigureJson, TheOutcomeByTheLastAnswerAndWhetherTheDeviceAskedForANewDige
 TEST(ConfigureJson, TheOutcomesAsTheyAreWritten) {
     const DeviceEntry sent{"10.77.1.1", "secret", FoundRecord(1)};
     const struct {
-        ConfigureOutcome outcome;
+        ConfigurationAnswer outcome;
         const char* text;
     } cases[] = {
-        {ConfigureOutcome::Accepted, "accepted"},
-        {ConfigureOutcome::NegotiatedAndAccepted, "negotiated and accepted"},
-        {ConfigureOutcome::Refused, "refused"},
-        {ConfigureOutcome::NoAnswer, "no answer"},
-        {ConfigureOutcome::NegotiationIncomplete, "negotiation incomplete"},
+        {ConfigurationAnswer::Accepted, "accepted"},
+        {ConfigurationAnswer::NegotiatedAndAccepted, "negotiated and accepted"},
+        {ConfigurationAnswer::Refused, "refused"},
+        {ConfigurationAnswer::NoAnswer, "no answer"},
+        {ConfigurationAnswer::NegotiationIncomplete, "negotiation incomplete"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "cli/ConsoleTranscript.h"
-#include "cli/TerminalText.h"
+#include "cli/commands/ConsoleTranscript.h"
+#include "cli/console/TerminalText.h"
 #include "protocol/TextCodePage.h"
 
 namespace fernwick {

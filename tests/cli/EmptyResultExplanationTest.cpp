@@ -1,4 +1,4 @@
-#include "cli/EmptyResultExplanation.h"
+#include "cli/commands/EmptyResultExplanation.h"
 
 #include <gtest/gtest.h>
 

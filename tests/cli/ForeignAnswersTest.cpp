@@ -8,7 +8,7 @@
 
 #include "ScriptedDevices.h"
 #include "TypedPassword.h"
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 
 namespace fernwick::test {
 namespace {

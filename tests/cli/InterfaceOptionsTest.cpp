@@ -1,4 +1,4 @@
-#include "cli/InterfaceOptions.h"
+#include "cli/options/InterfaceOptions.h"
 
 #include <gtest/gtest.h>
 

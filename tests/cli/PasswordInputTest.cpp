@@ -1,4 +1,4 @@
-#include "cli/PasswordInput.h"
+#include "cli/console/PasswordInput.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

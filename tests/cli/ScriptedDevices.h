@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 #include "protocol/Checksum.h"
 #include "support/RecordBuilders.h"
 #include "support/ScriptedEndpoint.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "ScriptedDevices.h"
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 
 namespace fernwick::test {
 namespace {

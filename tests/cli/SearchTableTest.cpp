@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "ScriptedDevices.h"
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 #include "protocol/TextCodePage.h"
 
 namespace fernwick::test {

@@ -1,4 +1,4 @@
-#include "cli/SendRecorder.h"
+#include "cli/commands/SendRecorder.h"
 
 #include <gtest/gtest.h>
 

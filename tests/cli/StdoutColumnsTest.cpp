@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "cli/SystemConsole.h"
+#include "cli/console/SystemConsole.h"
 
 namespace fernwick {
 namespace {

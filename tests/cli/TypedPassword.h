@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 
 namespace fernwick::test {
 

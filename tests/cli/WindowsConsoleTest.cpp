@@ -1,4 +1,4 @@
-#include "cli/WindowsConsole.h"
+#include "cli/console/WindowsConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,12 @@ namespace fernwick {
 namespace {
 
 TEST(WindowsText, ConvertsBetweenUtf16AndUtf8) {
-    EXPECT_EQ(Utf8FromWide(L"gateway-s\u00FCd"), "gateway-s\xC3\xBC" "d");
-    EXPECT_EQ(WideFromUtf8("gateway-s\xC3\xBC" "d"), L"gateway-s\u00FCd");
+    EXPECT_EQ(Utf8FromWide(L"gateway-s\u00FCd"),
+              "gateway-s\xC3\xBC"
+              "d");
+    EXPECT_EQ(WideFromUtf8("gateway-s\xC3\xBC"
+                           "d"),
+              L"gateway-s\u00FCd");
     EXPECT_EQ(Utf8FromWide(L"\U0001F600"), "\xF0\x9F\x98\x80");  // a surrogate pair
     EXPECT_EQ(Utf8FromWide(L""), "");
     // An unpaired surrogate: the replacement character, which no code page has.
@@ -32,7 +36,8 @@ struct Console {
 
 TEST(ConsoleTextBuf, WritesWholeLinesAsUtf16WithCrLf) {
     Console console;
-    console.stream << "Location: Halle B, S\xC3\xBC" "d\n";
+    console.stream << "Location: Halle B, S\xC3\xBC"
+                      "d\n";
     console.stream << "no line end yet";
     ASSERT_EQ(console.writes, std::vector<std::wstring>{L"Location: Halle B, S\u00FCd\r\n"});
     console.stream << std::flush;

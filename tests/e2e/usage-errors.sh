@@ -18,7 +18,7 @@ expect_error port "--http-port: Please enter no more than 31 characters."
 
 run command serach </dev/null
 expect_status command 2
-expect_error command 'Unknown command "serach": the commands are search and configure. See fernwick --help.'
+expect_error command 'Unknown command "serach": the commands are search, configure and apply. See fernwick --help.'
 
 run option search --timeout 2 </dev/null
 expect_status option 2
@@ -26,7 +26,7 @@ expect_error option "Unknown option --timeout for search, which takes --help, --
 
 run format search --format xml </dev/null
 expect_status format 2
-expect_error format "--format takes transcript, table or json. See fernwick search --help."
+expect_error format "--format takes transcript, table, json or csv. See fernwick search --help."
 
 run flag-value search --json=VALUE </dev/null
 expect_status flag-value 2

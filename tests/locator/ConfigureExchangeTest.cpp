@@ -217,5 +217,32 @@ TEST_F(ConfigureTest, BothExchangesTakeTheirStepsInOrder) {
                                      "progress 100"}));
 }
 
+// apply's exchanges: a Locator of their own for each device that another
+// Locator's search found, with no search and no dialog of its own; the
+// answers are judged by where that search heard the device.
+TEST_F(ConfigureTest, ADeviceAnotherSearchFoundIsConfiguredWithoutASearchOfItsOwn) {
+    const DeviceEntry found{"10.77.1.1", "", Device(1)};
+    locator.OnConfigure(found, *EditAsUser(found));
+
+    ASSERT_EQ(socket.Sent().size(), 1U);
+    EXPECT_EQ(window.editCount, 0);
+    const DeviceRecord sent = LastSent();
+    EXPECT_EQ(sent.opcode(), OP_CONFIGURE);
+    EXPECT_EQ(sent.location(), "Hall B");
+    DeviceEntry expected{"10.77.1.1", "secret", sent};
+    ComputeDigest(expected);
+    EXPECT_EQ(sent.digest(), expected.m_record.digest());
+
+    socket.QueueBytes(Echo().bytes(), "10.77.1.66");
+    socket.QueueBytes(Echo().bytes(), "10.77.1.1");
+    locator.OnTimer();
+    EXPECT_EQ(locator.LastConfigureAnswer(), ConfigureAnswer::Configured);
+    EXPECT_EQ(locator.AnswerAddress(), "10.77.1.1");
+    ASSERT_EQ(locator.IgnoredAnswers().size(), 1U);
+    EXPECT_EQ(locator.IgnoredAnswers()[0].m_strAddress, "10.77.1.66");
+    EXPECT_FALSE(locator.Running());
+    EXPECT_EQ(locator.Target().m_strPassword, "");  // wiped once the exchange ended
+}
+
 }  // namespace
 }  // namespace fernwick::test

@@ -50,6 +50,9 @@ configure_options="--all-interfaces --code-page --dhcp --dns --domain-name --gat
   --http-port --interface --ip --json --location --mask --modbus-port --netbios
   --netbios-name --password-file --password-stdin --quiet --user"
 configure_options=$(echo $configure_options)
+apply_options="--all-interfaces --check-wait --code-page --dry-run --format --help --interface
+  --password-file --password-stdin --quiet --restore --user"
+apply_options=$(echo $apply_options)
 without() {  # LIST WORD...: LIST less the WORDs
   local list=" $1 " word
   shift
@@ -62,18 +65,23 @@ trap 'rm -rf "$work"' EXIT
 touch "$work/secret" "$work/other"
 cd "$work" || exit 1
 
-check "fernwick " "configure search"
+check "fernwick " "apply configure search"
 check "fernwick se" "search"
 check "fernwick -" "--help --version"
 check "fernwick search " "$search_options"
 check "fernwick search --f" "--format"
-check "fernwick search --format " "json table transcript"
+check "fernwick search --format " "csv json table transcript"
 check "fernwick search --format=t" "table transcript"
 check "fernwick search --json " "$(without "$search_options" --json --format)"
 check "fernwick search --format=table --" "$(without "$search_options" --json --format)"
 check "fernwick search --quiet --interface lo --" "$(without "$search_options" --quiet --all-interfaces)"
 check "fernwick configure $mac --all-interfaces --" "$(without "$configure_options" --all-interfaces --interface)"
 check "fernwick configure " ""
+check "fernwick apply plan.csv " "$apply_options"
+check "fernwick apply plan.csv --format " "json table text"
+check "fernwick apply s" "secret"
+check "fernwick apply plan.csv --restore o" "other"
+check "fernwick apply plan.csv --dry-run --" "$(without "$apply_options" --dry-run)"
 check "fernwick configure $mac " "$configure_options"
 check "fernwick configure $mac --dhcp " "off on"
 check "fernwick search --code-page 125" "1250 1251 1252 1253 1254 1255 1256 1257 1258"
@@ -90,7 +98,7 @@ case " $(offered "fernwick search --interface ") " in
 esac
 
 # Every option of the program's help, and its commands, are offered.
-for command in search configure; do
+for command in search configure apply; do
   if ! help=$("$fernwick" "$command" --help); then
     echo "FAILED: fernwick $command --help failed"
     failures=$((failures + 1))
@@ -98,6 +106,7 @@ for command in search configure; do
   fi
   line="fernwick $command "
   [ "$command" = configure ] && line+="$mac "
+  [ "$command" = apply ] && line+="plan.csv "
   all=" $(offered "$line") "
   for option in $(help_options <<<"$help"); do
     [[ $all == *" $option "* ]] || {

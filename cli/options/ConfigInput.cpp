@@ -1,0 +1,120 @@
+#include "cli/options/ConfigInput.h"
+
+#include <algorithm>
+
+#include "cli/options/FieldOptions.h"
+#include "dialogs/ConfigRules.h"
+#include "protocol/Ipv4Text.h"
+#include "protocol/TextCodePage.h"
+
+namespace fernwick {
+namespace {
+
+constexpr const char* NOT_AN_ADDRESS =
+    "Please enter an address of four numbers from 0 to 255 joined by dots.";
+constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
+
+std::optional<std::string> TypeText(ConfigField field, std::string& control,
+                                    const std::string& utf8) {
+    std::optional<std::string> bytes = TextCodePage().FromUtf8(utf8);
+    if (!bytes) {
+        return OutsideCodePageMessage();
+    }
+    control = AsEntered(field, std::move(*bytes));
+    return std::nullopt;
+}
+
+std::optional<std::string> TypeAddress(std::uint32_t& control, const std::string& text) {
+    const std::optional<std::uint32_t> address = ParseIpv4(text);
+    if (!address) {
+        return NOT_AN_ADDRESS;
+    }
+    control = *address;
+    return std::nullopt;
+}
+
+std::optional<std::string> TypeSwitch(bool& control, const std::string& text) {
+    if (text != "on" && text != "off") {
+        return NOT_ON_OR_OFF;
+    }
+    control = text == "on";
+    return std::nullopt;
+}
+
+std::optional<std::string> TypeInto(ConfigControls& controls, const FieldInput& input) {
+    switch (input.field) {
+        case ConfigField::SubnetMask:
+            return TypeAddress(controls.subnet_mask, input.text);
+        case ConfigField::IpAddress:
+            return TypeAddress(controls.ip_address, input.text);
+        case ConfigField::Gateway:
+            return TypeAddress(controls.gateway, input.text);
+        case ConfigField::Dns:
+            return TypeAddress(controls.dns, input.text);
+        case ConfigField::NetBiosName:
+            return TypeText(input.field, controls.netbios_name, input.text);
+        case ConfigField::UseDhcp:
+            return TypeSwitch(controls.use_dhcp, input.text);
+        case ConfigField::UseNetBios:
+            return TypeSwitch(controls.use_netbios, input.text);
+        case ConfigField::UserName:
+            return TypeText(input.field, controls.user_name, input.text);
+        case ConfigField::Location:
+            return TypeText(input.field, controls.location, input.text);
+        case ConfigField::DomainName:
+            return TypeText(input.field, controls.domain_name, input.text);
+        case ConfigField::ModbusPort:
+            controls.modbus_port = input.text;
+            return std::nullopt;
+        case ConfigField::HttpPort:
+            controls.http_port = input.text;
+            return std::nullopt;
+        case ConfigField::Password:  // no option types it; see FieldInput
+            return TypeText(input.field, controls.password, input.text);
+    }
+    return std::nullopt;
+}
+
+// The refusal of a field on OK: of the input typed into it, or of the text
+// the device's record opened it with, which only a limit can refuse.
+std::string RefusalOf(const ValidationFailure& refused, const std::vector<FieldInput>& inputs) {
+    const ConfigField field = refused.field;
+    const auto input = std::find_if(inputs.begin(), inputs.end(),
+                                    [field](const FieldInput& i) { return i.field == field; });
+    if (input != inputs.end()) {
+        return input->option + ": " + refused.message;
+    }
+    return "The device's current " + std::string(FieldOptionLabel(field)) +
+           " is too long: its field takes no more than " +
+           std::to_string(TypingLimit(field).value_or(0)) + " characters. Give " +
+           std::string(FieldOptionName(field)) + " to replace it.";
+}
+
+}  // namespace
+
+std::variant<DeviceEntry, std::string> ConfirmDialog(const DeviceEntry& entry,
+                                                     const std::vector<FieldInput>& inputs) {
+    ConfigMembers members = MembersFromRecord(entry.m_record);
+    ConfigControls controls = ExchangeToControls(members);
+    for (const FieldInput& input : inputs) {
+        if (const auto refused = TypeInto(controls, input)) {
+            return input.option + ": " + *refused;
+        }
+    }
+    if (const auto refused = ExchangeToMembers(controls, members)) {
+        return RefusalOf(*refused, inputs);
+    }
+    DeviceEntry edited = entry;
+    WriteIntoEntry(members, edited);
+    return edited;
+}
+
+std::optional<std::string> CheckInputs(const std::vector<FieldInput>& inputs) {
+    auto result = ConfirmDialog(DeviceEntry{}, inputs);
+    if (auto* refusal = std::get_if<std::string>(&result)) {
+        return std::move(*refusal);
+    }
+    return std::nullopt;
+}
+
+}  // namespace fernwick
