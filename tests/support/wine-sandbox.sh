@@ -106,9 +106,14 @@ wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
   exit 1
 }
 export WINEDEBUG=-all
-# Wine takes the arguments' and file names' code page from the Unix locale:
-# UTF-8 whatever the caller's is (a minimal install or a container has none).
-export LC_ALL=C.UTF-8
+# Wine takes the arguments' and file names' code page from the Unix locale,
+# and the ANSI code page from its language: the caller's locale when it is a
+# UTF-8 one that this system has (a test of another ANSI code page chooses
+# one), else C.UTF-8, whatever the caller's is (a minimal install or a
+# container has none).
+if [ "$(LC_ALL=${LC_ALL:-${LC_CTYPE:-${LANG:-C}}} locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+fi
 # No Mono or Gecko installer asking at prefix creation: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
