@@ -25,7 +25,7 @@ packages=(
   iproute2 util-linux
   clang libclang-rt-14-dev
   libssl-dev valgrind python3
-  time strace
+  time strace jq
   xvfb xauth
   scdoc dpkg-dev file lintian man-db groff-base bash-completion
   dbus at-spi2-core python3-pyatspi
