@@ -206,7 +206,13 @@ TEST_F(SearchOnOverTwoLinks, AKeptInterfaceThatIsGoneIsShownSoAndTheRoutingTakes
     EXPECT_TRUE(aboutOpened);
 
     // Back, it carries the next search again: the choice was kept throughout.
-    ASSERT_EQ(std::system("ip link set lan0 up"), 0);
+    // Up, a link carries nothing until the kernel has seen its carrier and
+    // given it its queue, which can take a moment under load: the search
+    // waits for the link to say it is up.
+    ASSERT_EQ(std::system("ip link set lan0 up && for i in $(seq 200); do "
+                          "ip -br link show lan0 | grep -q ' UP ' && exit 0; sleep 0.05; "
+                          "done; exit 1"),
+              0);
     EXPECT_TRUE(SearchAgain(window).ends_with(BOTH_FOUND)) << window.Exchanges().Transcript();
     EXPECT_EQ(KeptSearchOn(), (InterfaceChoice{{"lan0"}, false}));
 }
