@@ -5,7 +5,7 @@
 #   install-deps.sh [--windows]
 #
 # --windows adds the Windows build: the MinGW-w64 cross compiler (its -posix
-# threads variant), Wine to run its tests, about 230 MB to download, and
+# threads variant), Wine and its fonts to run its tests, about 230 MB to download, and
 # osslsigncode and openssl to sign the programs (and make the test's
 # throwaway certificate).
 set -euo pipefail
@@ -32,8 +32,9 @@ packages=(
 )
 if [ "$windows" = 1 ]; then
   # locales: the source of the Russian locale that a Windows test makes for
-  # Wine, which takes its ANSI code page from it.
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest osslsigncode openssl locales)
+  # Wine, which takes its ANSI code page from it. fonts-wine: "MS Sans Serif"
+  # and Tahoma, so that Wine lays out the dialogs in Windows' base units.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest osslsigncode openssl locales)
 fi
 
 missing=()

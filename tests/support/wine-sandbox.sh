@@ -124,12 +124,14 @@ server_dir=/tmp/.wine-$(id -u)
 [ -d "$server_dir" ] || mkdir -m 0700 "$server_dir"
 mount -t tmpfs -o mode=0700 tmpfs "$server_dir"
 
-# The prepared prefix: made once, by the first run that finds none, while
-# the others wait on the lock.
+# The prepared prefix: made once, by the first run that finds none (or one
+# prepared otherwise, by an earlier version of this script), while the others
+# wait on the lock.
+prepared="wineboot, fonts-wine"
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
-if [ ! -e "$prefix/.fernwick-ready" ]; then
+if [ "$(cat "$prefix/.fernwick-ready" 2>/dev/null)" != "$prepared" ]; then
   rm -rf "$prefix"
   if ! WINEPREFIX=$prefix "$wine" wineboot --init >"$server_dir/wineboot.log" 2>&1 </dev/null; then
     echo "wine-sandbox.sh: cannot make the Wine prefix $prefix:" >&2
@@ -137,7 +139,14 @@ if [ ! -e "$prefix/.fernwick-ready" ]; then
     exit 1
   fi
   WINEPREFIX=$prefix "$wineserver" -w
-  touch "$prefix/.fernwick-ready"
+  # Debian's Wine 8 does not look for its own fonts where fonts-wine puts
+  # them, and without them draws "MS Sans Serif" with a wider host font
+  # (base units 7x13, not the 6x13 of Windows at 96 dpi): in the prefix's
+  # Fonts folder it finds them, as Windows has them.
+  if [ -d /usr/share/wine/fonts ]; then
+    ln -s /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+  fi
+  echo "$prepared" >"$prefix/.fernwick-ready"
 fi
 flock -u 9
 exec 9>&-

@@ -87,6 +87,14 @@ TEST_P(EveryTemplate, TheDialogManagerLaysItOutInDialogUnitsWithItsFontCaptionAn
     }
 }
 
+// With Wine's own fonts (fonts-wine) "MS Sans Serif" 8 has the base units of
+// Windows at 96 dpi; a substitute font would make every dialog wider than
+// its Windows self, and the layouts above would not show it.
+TEST(DialogTemplateBuilder, MapsDialogUnitsAsWindowsDoesAt96Dpi) {
+    const Made made(ABOUT_BOX);
+    EXPECT_EQ(Text(InPixels(made.window, 0, 0, 4, 8)), Text(RECT{0, 0, 6, 13}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate,
                          testing::Values(&LOCATOR_DIALOG, &ABOUT_BOX, &SELECT_DEVICE, &CONFIG),
                          [](const testing::TestParamInfo<const DialogTemplate*>& made) {
