@@ -19,22 +19,27 @@ std::vector<std::string> Header() {
     return names;
 }
 
-std::vector<std::string> Cells(const DeviceEntry& entry) {
+std::vector<std::string> Cells(const DeviceEntry& entry, CsvReader reader) {
     std::vector<std::string> cells;
     for (const PlanColumn column : DeviceColumns()) {
         std::string value = ColumnValue(entry, column);
-        cells.push_back(IsTextColumn(column) ? ToSpreadsheetCell(TextCodePage().ToUtf8(value))
-                                             : std::move(value));
+        if (!IsTextColumn(column)) {
+            cells.push_back(std::move(value));
+        } else if (reader == CsvReader::Terminal) {
+            cells.push_back(ToSpreadsheetCell(TextCodePage().ToEscapedUtf8(value)));
+        } else {
+            cells.push_back(ToSpreadsheetCell(TextCodePage().ToUtf8(value)));
+        }
     }
     return cells;
 }
 
 }  // namespace
 
-std::string DeviceCsv(const DeviceList& devices) {
+std::string DeviceCsv(const DeviceList& devices, CsvReader reader) {
     std::string csv = CsvRecord(Header());
     for (const DeviceEntry& entry : devices) {
-        csv += CsvRecord(Cells(entry));
+        csv += CsvRecord(Cells(entry, reader));
     }
     return csv;
 }
@@ -45,7 +50,7 @@ std::string RestoreCsv(const DeviceList& devices) {
     std::string csv = CsvRecord(header);
     const std::vector<bool> shared = SharedAddresses(devices);
     for (std::size_t i = 0; i < devices.size(); ++i) {
-        std::vector<std::string> cells = Cells(devices[i]);
+        std::vector<std::string> cells = Cells(devices[i], CsvReader::Program);
         cells.emplace_back(shared[i] ? "true" : "false");
         csv += CsvRecord(cells);
     }

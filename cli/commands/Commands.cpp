@@ -79,7 +79,8 @@ ExitStatus RunSearch(DatagramEndpoint& socket, const TickPace& pace, const Repor
         report.out << SearchTable(locator.Devices(), locator.Legacy(), locator.Conflicts(),
                                   report.columns);
     } else if (report.format == OutputFormat::Csv) {
-        report.out << DeviceCsv(locator.Devices());
+        report.out << DeviceCsv(locator.Devices(),
+                                report.columns ? CsvReader::Terminal : CsvReader::Program);
         ReportIncompatibleLeftOut(locator.Legacy(), report.err);
     }
     report.out << std::flush;

@@ -43,8 +43,8 @@ class NoExplanation final : public Explanation {
 
 // How a command reports: what it found or did on `out` in `format`; its
 // refusals and the explanations on `err`. `columns`: those of the terminal
-// that `out` is, which a table fits (see SearchTable); none for a file or a
-// pipe.
+// that `out` is, which a table fits (see SearchTable) and for which a CSV
+// list escapes its texts (see DeviceCsv); none for a file or a pipe.
 struct Report {
     OutputFormat format = OutputFormat::Transcript;
     Explanation& explanation;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <sstream>
 
 #include "ScriptedDevices.h"
@@ -86,6 +87,34 @@ TEST(CommandsCsv, SearchWritesTheDeviceListAndCountsTheIncompatibleDevicesLeftOu
                   "00:1A:2B:00:00:01,10.77.1.1,Fernwick 198 gateway,Hall A,true,10.77.1.1,"
                   "255.255.0.0,10.77.0.1,8.8.8.8,80,502,false,GATEWAY-A,plant.lan\r\n");
         EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+TEST(CommandsCsv, OnATerminalTheTextsControlCharactersAreEscapedAndInAFileKept) {
+    const std::string header =
+        "mac,address,description,location,dhcp,ip_address,subnet_mask,gateway,dns,"
+        "http_port,modbus_port,netbios,netbios_name,domain_name\r\n";
+    const std::string row = "00:1A:2B:00:00:01,10.77.1.1,Fernwick 198 gateway,";
+    const std::string rest =
+        ",true,10.77.1.1,255.255.0.0,10.77.0.1,8.8.8.8,80,502,false,GATEWAY-A,plant.lan\r\n";
+    const struct {
+        std::optional<std::size_t> columns;
+        std::string location;
+    } cases[] = {
+        {std::nullopt, "Hall\x1b]0;owned\x07 A"},
+        {80, "Hall\\x1b]0;owned\\x07 A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns.value_or(0));
+        ScriptedDevices devices;
+        devices.Add(FoundRecord(1, "Hall\x1b]0;owned\x07 A"), "10.77.1.1");
+        std::ostringstream out;
+        std::ostringstream err;
+        NoExplanation quiet;
+        EXPECT_EQ(RunSearch(devices.socket, devices.Pace(),
+                            {OutputFormat::Csv, quiet, out, err, c.columns}),
+                  EXIT_OK);
+        EXPECT_EQ(out.str(), header + row + c.location + rest);
     }
 }
 
