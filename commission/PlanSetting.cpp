@@ -39,7 +39,7 @@ std::variant<PlanSetting, std::string> ReadSetting(ConfigField field, std::strin
     if (Binding(CONFIG_ADDRESSES, field) != nullptr) {
         const std::optional<std::uint32_t> address = ParseIpv4(cell);
         if (!address) {
-            return std::string(CELL_NOT_AN_ADDRESS_MESSAGE);
+            return std::string(NOT_AN_ADDRESS_MESSAGE);
         }
         setting.value = *address;
     } else if (Binding(CONFIG_CHECKS, field) != nullptr) {

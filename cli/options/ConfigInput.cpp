@@ -10,8 +10,6 @@
 namespace fernwick {
 namespace {
 
-constexpr const char* NOT_AN_ADDRESS =
-    "Please enter an address of four numbers from 0 to 255 joined by dots.";
 constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
 
 std::optional<std::string> TypeText(ConfigField field, std::string& control,
@@ -27,7 +25,7 @@ std::optional<std::string> TypeText(ConfigField field, std::string& control,
 std::optional<std::string> TypeAddress(std::uint32_t& control, const std::string& text) {
     const std::optional<std::uint32_t> address = ParseIpv4(text);
     if (!address) {
-        return NOT_AN_ADDRESS;
+        return std::string(NOT_AN_ADDRESS_MESSAGE);
     }
     control = *address;
     return std::nullopt;
