@@ -9,7 +9,8 @@
 namespace fernwick {
 namespace {
 
-ProbeMeans AskLinux(std::span<const LinkQuestion> questions, std::vector<LinkAnswer>& answers) {
+ProbeMeans AskByProbeOrNeighbours(std::span<const LinkQuestion> questions,
+                                  std::vector<LinkAnswer>& answers) {
     // A packet socket takes CAP_NET_RAW; without it, whatever the reason the
     // socket is refused, the kernel resolves instead.
     LinuxArpProbe probe;
@@ -24,7 +25,7 @@ ProbeMeans AskLinux(std::span<const LinkQuestion> questions, std::vector<LinkAns
 }  // namespace
 
 std::unique_ptr<AddressProber> MakeAddressProber() {
-    return std::make_unique<PlatformProber<LinuxAddressPlaces, AskLinux>>();
+    return std::make_unique<PlatformProber<LinuxAddressPlaces, AskByProbeOrNeighbours>>();
 }
 
 }  // namespace fernwick

@@ -41,7 +41,7 @@ LinkAnswer SendArp(std::uint32_t address) {
     return {LinkAnswer::Kind::Failed, {}, "SendARP failed with " + SystemErrorText(result)};
 }
 
-ProbeMeans AskWindows(std::span<const LinkQuestion> questions, std::vector<LinkAnswer>& answers) {
+ProbeMeans AskBySendArp(std::span<const LinkQuestion> questions, std::vector<LinkAnswer>& answers) {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < questions.size(); i = next++) {
@@ -67,7 +67,7 @@ ProbeMeans AskWindows(std::span<const LinkQuestion> questions, std::vector<LinkA
 }  // namespace
 
 std::unique_ptr<AddressProber> MakeAddressProber() {
-    return std::make_unique<PlatformProber<WindowsAddressPlaces, AskWindows>>();
+    return std::make_unique<PlatformProber<WindowsAddressPlaces, AskBySendArp>>();
 }
 
 }  // namespace fernwick
