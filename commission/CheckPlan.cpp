@@ -67,7 +67,7 @@ class RowCheck {
             m_device.settings.push_back(std::get<PlanSetting>(std::move(read)));
         } else if (column == PlanColumn::Address) {
             if (!ParseIpv4(cell)) {
-                return Refuse(column, std::string(CELL_NOT_AN_ADDRESS_MESSAGE));
+                return Refuse(column, std::string(NOT_AN_ADDRESS_MESSAGE));
             }
             m_device.address = cell;
         } else if (column == PlanColumn::Description) {

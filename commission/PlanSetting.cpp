@@ -9,13 +9,6 @@
 namespace fernwick {
 namespace {
 
-template <class Bindings>
-const typename Bindings::value_type* Binding(const Bindings& bindings, ConfigField field) {
-    const auto* found = std::find_if(bindings.begin(), bindings.end(),
-                                     [field](const auto& b) { return b.field == field; });
-    return found != bindings.end() ? found : nullptr;
-}
-
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
     return std::equal(text.begin(), text.end(), lower.begin(), lower.end(), [](char a, char b) {
         return static_cast<char>(TextCodePage().Lower(static_cast<std::uint8_t>(a))) == b;
@@ -36,13 +29,13 @@ std::optional<bool> ReadTrueOrFalse(std::string_view cell) {
 
 std::variant<PlanSetting, std::string> ReadSetting(ConfigField field, std::string_view cell) {
     PlanSetting setting{field, {}};
-    if (Binding(CONFIG_ADDRESSES, field) != nullptr) {
+    if (FindBinding(CONFIG_ADDRESSES, field) != nullptr) {
         const std::optional<std::uint32_t> address = ParseIpv4(cell);
         if (!address) {
-            return std::string(CELL_NOT_AN_ADDRESS_MESSAGE);
+            return std::string(NOT_AN_ADDRESS_MESSAGE);
         }
         setting.value = *address;
-    } else if (Binding(CONFIG_CHECKS, field) != nullptr) {
+    } else if (FindBinding(CONFIG_CHECKS, field) != nullptr) {
         const std::optional<bool> ticked = ReadTrueOrFalse(cell);
         if (!ticked) {
             return std::string(CELL_NOT_TRUE_OR_FALSE_MESSAGE);
@@ -70,11 +63,11 @@ std::variant<PlanSetting, std::string> ReadSetting(ConfigField field, std::strin
 }
 
 void EnterSetting(ConfigControls& controls, const PlanSetting& setting) {
-    if (const auto* address = Binding(CONFIG_ADDRESSES, setting.field)) {
+    if (const auto* address = FindBinding(CONFIG_ADDRESSES, setting.field)) {
         controls.*(address->value) = std::get<std::uint32_t>(setting.value);
-    } else if (const auto* check = Binding(CONFIG_CHECKS, setting.field)) {
+    } else if (const auto* check = FindBinding(CONFIG_CHECKS, setting.field)) {
         controls.*(check->value) = std::get<bool>(setting.value);
-    } else if (const auto* text = Binding(CONFIG_TEXTS, setting.field)) {
+    } else if (const auto* text = FindBinding(CONFIG_TEXTS, setting.field)) {
         controls.*(text->value) = AsEntered(setting.field, std::get<std::string>(setting.value));
     }
 }

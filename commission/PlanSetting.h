@@ -21,11 +21,10 @@ struct PlanSetting {
 };
 
 // Messages for cells that cannot be typed into their field at all, which
-// the dialog's own controls never let happen. The first says what the
-// options of `fernwick configure` say for the same fault, and so does a
-// character outside the code page, refused with OutsideCodePageMessage.
-inline constexpr std::string_view CELL_NOT_AN_ADDRESS_MESSAGE =
-    "Please enter an address of four numbers from 0 to 255 joined by dots.";
+// the dialog's own controls never let happen. An address that is not one
+// and a character outside the code page are refused as the options of
+// `fernwick configure` refuse them: NOT_AN_ADDRESS_MESSAGE and
+// OutsideCodePageMessage.
 inline constexpr std::string_view CELL_NOT_TRUE_OR_FALSE_MESSAGE = "Please enter true or false.";
 // A record's text ends at its first NUL: a text holding one would not be
 // the text the device keeps.

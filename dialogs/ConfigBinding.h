@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,5 +47,14 @@ inline constexpr std::array CONFIG_TEXTS = {
     TextBinding{ConfigField::HttpPort, &ConfigControls::http_port},
     TextBinding{ConfigField::Password, &ConfigControls::password},
 };
+
+// The binding of `field` in one of the tables above; nothing when the field
+// is a control of another kind.
+template <class Bindings>
+const typename Bindings::value_type* FindBinding(const Bindings& bindings, ConfigField field) {
+    const auto* found = std::find_if(bindings.begin(), bindings.end(),
+                                     [field](const auto& b) { return b.field == field; });
+    return found != bindings.end() ? found : nullptr;
+}
 
 }  // namespace fernwick

@@ -71,4 +71,33 @@ class ProbedLink {
 // PC's own address is held by its interface.
 ProbeBatch ProbeOverLink(std::span<const std::uint32_t> addresses, ProbedLink& link);
 
+// How a platform asks its links all the questions of a batch at once: one
+// answer for each, in order, and the means by which they were asked.
+using AskLink = ProbeMeans (*)(std::span<const LinkQuestion> questions,
+                               std::vector<LinkAnswer>& answers);
+
+// A platform's prober: each batch places its addresses by a `Places` made
+// for it, from the interfaces and routes as they are now, and asks by `ask`.
+template <class Places, AskLink ask>
+class PlatformProber final : public AddressProber {
+  public:
+    ProbeBatch Probe(std::span<const std::uint32_t> addresses) override {
+        Link link;
+        return ProbeOverLink(addresses, link);
+    }
+
+  private:
+    class Link final : public ProbedLink {
+      public:
+        AddressPlace Place(std::uint32_t address) override { return m_places.Place(address); }
+        ProbeMeans Ask(std::span<const LinkQuestion> questions,
+                       std::vector<LinkAnswer>& answers) override {
+            return ask(questions, answers);
+        }
+
+      private:
+        Places m_places;
+    };
+};
+
 }  // namespace fernwick

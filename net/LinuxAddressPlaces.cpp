@@ -15,21 +15,6 @@
 #include "net/ErrorText.h"
 
 namespace fernwick {
-namespace {
-
-AddressPlace Placed(AddressPlace::Kind kind) {
-    AddressPlace place;
-    place.kind = kind;
-    return place;
-}
-
-AddressPlace Unknown(std::string reason) {
-    AddressPlace place;
-    place.reason = std::move(reason);
-    return place;
-}
-
-}  // namespace
 
 LinuxAddressPlaces::LinuxAddressPlaces() {
     ifaddrs* first = nullptr;
@@ -44,7 +29,7 @@ LinuxAddressPlaces::LinuxAddressPlaces() {
         }
         sockaddr_ll link{};
         std::memcpy(&link, entry->ifa_addr, sizeof link);
-        Interface& interface = m_interfaces[link.sll_ifindex];
+        ListedInterfaces::Interface& interface = m_listed.Listed(link.sll_ifindex);
         interface.up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
         const bool ethernet = link.sll_hatype == ARPHRD_ETHER && link.sll_halen == 6;
         interface.usesArp = ethernet && (entry->ifa_flags & (IFF_NOARP | IFF_LOOPBACK)) == 0;
@@ -58,30 +43,19 @@ LinuxAddressPlaces::LinuxAddressPlaces() {
         if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET) {
             sockaddr_in address{};
             std::memcpy(&address, entry->ifa_addr, sizeof address);
-            m_owners[ntohl(address.sin_addr.s_addr)] = indexes[entry->ifa_name];
+            m_listed.AddOwn(ntohl(address.sin_addr.s_addr), indexes[entry->ifa_name]);
         }
     }
     ::freeifaddrs(first);
 }
 
-AddressPlace LinuxAddressPlaces::OnInterface(AddressPlace::Kind kind, int index) const {
-    AddressPlace place = Placed(kind);
-    place.interfaceIndex = index;
-    if (const auto found = m_interfaces.find(index); found != m_interfaces.end()) {
-        place.interfaceMac = found->second.mac;
-        place.linkUp = found->second.up;
-        place.usesArp = found->second.usesArp;
-    }
-    return place;
-}
-
 AddressPlace LinuxAddressPlaces::Place(std::uint32_t address) {
     using Kind = AddressPlace::Kind;
     if (m_listingError != 0 || !m_netlink.IsOpen()) {
-        return Unknown(ErrorText(m_listingError != 0 ? m_listingError : m_netlink.Error()));
+        return UnknownPlace(ErrorText(m_listingError != 0 ? m_listingError : m_netlink.Error()));
     }
-    if (const auto own = m_owners.find(address); own != m_owners.end()) {
-        return OnInterface(Kind::OwnAddress, own->second);
+    if (auto own = m_listed.OwnPlace(address)) {
+        return std::move(*own);
     }
     rtmsg question{};
     question.rtm_family = AF_INET;
@@ -91,18 +65,19 @@ AddressPlace LinuxAddressPlaces::Place(std::uint32_t address) {
         RTM_GETROUTE, 0, {reinterpret_cast<const std::uint8_t*>(&question), sizeof question},
         NetlinkAttribute(RTA_DST, {reinterpret_cast<const std::uint8_t*>(&destination), 4}));
     if (!sequence) {
-        return Unknown(ErrorText(m_netlink.Error()));
+        return UnknownPlace(ErrorText(m_netlink.Error()));
     }
     // The kernel answers the lookup while it takes the request.
-    AddressPlace place = Unknown("the routing gave no answer");
+    AddressPlace place = UnknownPlace("the routing gave no answer");
     m_netlink.ReadPending([&](const NetlinkMessage& message) {
         if (message.sequence != *sequence) {
             return;
         }
         if (message.type == NLMSG_ERROR) {
             const int refused = NetlinkError(message);
-            place = refused == ENETUNREACH || refused == EHOSTUNREACH ? Placed(Kind::OffLink)
-                                                                      : Unknown(ErrorText(refused));
+            place = refused == ENETUNREACH || refused == EHOSTUNREACH
+                        ? PlaceOfKind(Kind::OffLink)
+                        : UnknownPlace(ErrorText(refused));
         } else if (message.type == RTM_NEWROUTE && message.payload.size() >= sizeof(rtmsg)) {
             rtmsg route{};
             std::memcpy(&route, message.payload.data(), sizeof route);
@@ -115,18 +90,19 @@ AddressPlace LinuxAddressPlaces::Place(std::uint32_t address) {
                 !FindAttribute(message.payload, sizeof route, RTA_GATEWAY) && index != 0;
             switch (route.rtm_type) {
                 case RTN_UNICAST:
-                    place = direct ? OnInterface(Kind::OnLink, index) : Placed(Kind::OffLink);
+                    place = direct ? m_listed.OnInterface(Kind::OnLink, index)
+                                   : PlaceOfKind(Kind::OffLink);
                     break;
                 case RTN_LOCAL:
-                    place = OnInterface(Kind::OwnAddress, index);
+                    place = m_listed.OnInterface(Kind::OwnAddress, index);
                     break;
                 case RTN_BROADCAST:
                 case RTN_MULTICAST:
                 case RTN_ANYCAST:
-                    place = Placed(Kind::NotUnicast);
+                    place = PlaceOfKind(Kind::NotUnicast);
                     break;
                 default:  // unreachable, blackhole, prohibited
-                    place = Placed(Kind::OffLink);
+                    place = PlaceOfKind(Kind::OffLink);
             }
         }
     });

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "net/LinkProbing.h"
 #include "net/LinuxNetlink.h"
+#include "net/ListedInterfaces.h"
 
 namespace fernwick {
 
@@ -17,16 +17,8 @@ class LinuxAddressPlaces {
     AddressPlace Place(std::uint32_t address);
 
   private:
-    struct Interface {
-        bool up = false;  // up, with a carrier
-        bool usesArp = false;
-        std::optional<MacAddress> mac;
-    };
-    AddressPlace OnInterface(AddressPlace::Kind kind, int index) const;
-
     RouteNetlink m_netlink;
-    std::map<int, Interface> m_interfaces;  // by index
-    std::map<std::uint32_t, int> m_owners;  // this PC's addresses, with their interface
+    ListedInterfaces m_listed;
     int m_listingError = 0;
 };
 

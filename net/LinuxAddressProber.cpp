@@ -9,39 +9,23 @@
 namespace fernwick {
 namespace {
 
-class LinuxLink final : public ProbedLink {
-  public:
-    AddressPlace Place(std::uint32_t address) override { return m_places.Place(address); }
-
-    ProbeMeans Ask(std::span<const LinkQuestion> questions,
-                   std::vector<LinkAnswer>& answers) override {
-        // A packet socket takes CAP_NET_RAW; without it, whatever the
-        // reason the socket is refused, the kernel resolves instead.
-        LinuxArpProbe probe;
-        if (probe.IsOpen()) {
-            probe.Ask(questions, answers);
-            return ProbeMeans::ArpProbe;
-        }
-        AskByNeighbourTable(questions, answers);
-        return ProbeMeans::NeighbourTable;
+ProbeMeans AskByProbeOrNeighbours(std::span<const LinkQuestion> questions,
+                                  std::vector<LinkAnswer>& answers) {
+    // A packet socket takes CAP_NET_RAW; without it, whatever the reason the
+    // socket is refused, the kernel resolves instead.
+    LinuxArpProbe probe;
+    if (probe.IsOpen()) {
+        probe.Ask(questions, answers);
+        return ProbeMeans::ArpProbe;
     }
-
-  private:
-    LinuxAddressPlaces m_places;
-};
-
-class LinuxAddressProber final : public AddressProber {
-  public:
-    ProbeBatch Probe(std::span<const std::uint32_t> addresses) override {
-        LinuxLink link;  // the interfaces as they are now
-        return ProbeOverLink(addresses, link);
-    }
-};
+    AskByNeighbourTable(questions, answers);
+    return ProbeMeans::NeighbourTable;
+}
 
 }  // namespace
 
 std::unique_ptr<AddressProber> MakeAddressProber() {
-    return std::make_unique<LinuxAddressProber>();
+    return std::make_unique<PlatformProber<LinuxAddressPlaces, AskByProbeOrNeighbours>>();
 }
 
 }  // namespace fernwick

@@ -14,18 +14,6 @@
 namespace fernwick {
 namespace {
 
-AddressPlace Placed(AddressPlace::Kind kind) {
-    AddressPlace place;
-    place.kind = kind;
-    return place;
-}
-
-AddressPlace Unknown(std::string reason) {
-    AddressPlace place;
-    place.reason = std::move(reason);
-    return place;
-}
-
 bool IsMulticastOrLimitedBroadcast(std::uint32_t address) {
     return (address >> 28) == 0xE || address == 0xFFFFFFFF;
 }
@@ -44,7 +32,8 @@ WindowsAddressPlaces::WindowsAddressPlaces() {
         return;
     }
     for (const auto* adapter = FirstAdapter(buffer); adapter != nullptr; adapter = adapter->Next) {
-        Adapter& listed = m_adapters[adapter->IfIndex];
+        const int index = static_cast<int>(adapter->IfIndex);
+        ListedInterfaces::Interface& listed = m_listed.Listed(index);
         listed.up = adapter->OperStatus == IfOperStatusUp;
         const bool ethernet =
             adapter->PhysicalAddressLength == 6 &&
@@ -63,7 +52,7 @@ WindowsAddressPlaces::WindowsAddressPlaces() {
             sockaddr_in in{};
             std::memcpy(&in, address, sizeof in);
             const std::uint32_t own = ::ntohl(in.sin_addr.s_addr);
-            m_owners[own] = adapter->IfIndex;
+            m_listed.AddOwn(own, index);
             const unsigned prefix = unicast->OnLinkPrefixLength;
             if (prefix > 0 && prefix < 31) {
                 m_broadcasts.insert(own | (0xFFFFFFFFU >> prefix));
@@ -72,42 +61,32 @@ WindowsAddressPlaces::WindowsAddressPlaces() {
     }
 }
 
-AddressPlace WindowsAddressPlaces::OnAdapter(AddressPlace::Kind kind, unsigned long index) const {
-    AddressPlace place = Placed(kind);
-    place.interfaceIndex = static_cast<int>(index);
-    if (const auto found = m_adapters.find(index); found != m_adapters.end()) {
-        place.interfaceMac = found->second.mac;
-        place.linkUp = found->second.up;
-        place.usesArp = found->second.usesArp;
-    }
-    return place;
-}
-
 AddressPlace WindowsAddressPlaces::Place(std::uint32_t address) const {
     using Kind = AddressPlace::Kind;
     if (m_listingError != 0) {
-        return Unknown(SystemErrorText(m_listingError));
+        return UnknownPlace(SystemErrorText(m_listingError));
     }
-    if (const auto own = m_owners.find(address); own != m_owners.end()) {
-        return OnAdapter(Kind::OwnAddress, own->second);
+    if (auto own = m_listed.OwnPlace(address)) {
+        return std::move(*own);
     }
     if (IsMulticastOrLimitedBroadcast(address) || m_broadcasts.contains(address)) {
-        return Placed(Kind::NotUnicast);
+        return PlaceOfKind(Kind::NotUnicast);
     }
     MIB_IPFORWARDROW route{};
     const DWORD result = ::GetBestRoute(::htonl(address), 0, &route);
     switch (result) {
         case NO_ERROR:
             return route.dwForwardType == MIB_IPROUTE_TYPE_DIRECT
-                       ? OnAdapter(Kind::OnLink, route.dwForwardIfIndex)
-                       : Placed(Kind::OffLink);
+                       ? m_listed.OnInterface(Kind::OnLink,
+                                              static_cast<int>(route.dwForwardIfIndex))
+                       : PlaceOfKind(Kind::OffLink);
         case ERROR_CAN_NOT_COMPLETE:  // no route matches
         case ERROR_NETWORK_UNREACHABLE:
         case ERROR_HOST_UNREACHABLE:
         case ERROR_NOT_FOUND:
-            return Placed(Kind::OffLink);
+            return PlaceOfKind(Kind::OffLink);
         default:
-            return Unknown(SystemErrorText(result));
+            return UnknownPlace(SystemErrorText(result));
     }
 }
 

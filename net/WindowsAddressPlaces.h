@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 
 #include "net/LinkProbing.h"
+#include "net/ListedInterfaces.h"
 
 namespace fernwick {
 
@@ -18,16 +18,8 @@ class WindowsAddressPlaces {
     AddressPlace Place(std::uint32_t address) const;
 
   private:
-    struct Adapter {
-        bool up = false;
-        bool usesArp = false;
-        std::optional<MacAddress> mac;
-    };
-    AddressPlace OnAdapter(AddressPlace::Kind kind, unsigned long index) const;
-
-    std::map<unsigned long, Adapter> m_adapters;      // by IPv4 interface index
-    std::map<std::uint32_t, unsigned long> m_owners;  // this PC's addresses
-    std::set<std::uint32_t> m_broadcasts;             // of the subnets of those addresses
+    ListedInterfaces m_listed;             // the adapters, by IPv4 interface index
+    std::set<std::uint32_t> m_broadcasts;  // of the subnets of this PC's addresses
     unsigned long m_listingError = 0;
 };
 

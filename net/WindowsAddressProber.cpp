@@ -41,50 +41,33 @@ LinkAnswer SendArp(std::uint32_t address) {
     return {LinkAnswer::Kind::Failed, {}, "SendARP failed with " + SystemErrorText(result)};
 }
 
-class WindowsLink final : public ProbedLink {
-  public:
-    AddressPlace Place(std::uint32_t address) override { return m_places.Place(address); }
-
-    ProbeMeans Ask(std::span<const LinkQuestion> questions,
-                   std::vector<LinkAnswer>& answers) override {
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            for (std::size_t i = next++; i < questions.size(); i = next++) {
-                answers[i] = SendArp(questions[i].address);
-            }
-        };
-        std::vector<std::thread> workers;
-        const std::size_t wanted = std::min(questions.size(), MOST_AT_ONCE) - 1;
-        try {
-            while (workers.size() < wanted) {
-                workers.emplace_back(work);
-            }
-        } catch (const std::system_error&) {
-            // Fewer threads than wanted: those there are share the batch.
+ProbeMeans AskBySendArp(std::span<const LinkQuestion> questions, std::vector<LinkAnswer>& answers) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < questions.size(); i = next++) {
+            answers[i] = SendArp(questions[i].address);
         }
-        work();
-        for (std::thread& worker : workers) {
-            worker.join();
+    };
+    std::vector<std::thread> workers;
+    const std::size_t wanted = std::min(questions.size(), MOST_AT_ONCE) - 1;
+    try {
+        while (workers.size() < wanted) {
+            workers.emplace_back(work);
         }
-        return ProbeMeans::SendArp;
+    } catch (const std::system_error&) {
+        // Fewer threads than wanted: those there are share the batch.
     }
-
-  private:
-    WindowsAddressPlaces m_places;
-};
-
-class WindowsAddressProber final : public AddressProber {
-  public:
-    ProbeBatch Probe(std::span<const std::uint32_t> addresses) override {
-        WindowsLink link;  // the adapters as they are now
-        return ProbeOverLink(addresses, link);
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
     }
-};
+    return ProbeMeans::SendArp;
+}
 
 }  // namespace
 
 std::unique_ptr<AddressProber> MakeAddressProber() {
-    return std::make_unique<WindowsAddressProber>();
+    return std::make_unique<PlatformProber<WindowsAddressPlaces, AskBySendArp>>();
 }
 
 }  // namespace fernwick

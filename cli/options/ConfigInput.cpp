@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/options/FieldOptions.h"
+#include "dialogs/ConfigBinding.h"
 #include "dialogs/ConfigRules.h"
 #include "protocol/Ipv4Text.h"
 #include "protocol/TextCodePage.h"
@@ -10,8 +11,6 @@
 namespace fernwick {
 namespace {
 
-constexpr const char* NOT_AN_ADDRESS =
-    "Please enter an address of four numbers from 0 to 255 joined by dots.";
 constexpr const char* NOT_ON_OR_OFF = "Please enter on or off.";
 
 std::optional<std::string> TypeText(ConfigField field, std::string& control,
@@ -27,7 +26,7 @@ std::optional<std::string> TypeText(ConfigField field, std::string& control,
 std::optional<std::string> TypeAddress(std::uint32_t& control, const std::string& text) {
     const std::optional<std::uint32_t> address = ParseIpv4(text);
     if (!address) {
-        return NOT_AN_ADDRESS;
+        return std::string(NOT_AN_ADDRESS_MESSAGE);
     }
     control = *address;
     return std::nullopt;
@@ -42,37 +41,18 @@ std::optional<std::string> TypeSwitch(bool& control, const std::string& text) {
 }
 
 std::optional<std::string> TypeInto(ConfigControls& controls, const FieldInput& input) {
-    switch (input.field) {
-        case ConfigField::SubnetMask:
-            return TypeAddress(controls.subnet_mask, input.text);
-        case ConfigField::IpAddress:
-            return TypeAddress(controls.ip_address, input.text);
-        case ConfigField::Gateway:
-            return TypeAddress(controls.gateway, input.text);
-        case ConfigField::Dns:
-            return TypeAddress(controls.dns, input.text);
-        case ConfigField::NetBiosName:
-            return TypeText(input.field, controls.netbios_name, input.text);
-        case ConfigField::UseDhcp:
-            return TypeSwitch(controls.use_dhcp, input.text);
-        case ConfigField::UseNetBios:
-            return TypeSwitch(controls.use_netbios, input.text);
-        case ConfigField::UserName:
-            return TypeText(input.field, controls.user_name, input.text);
-        case ConfigField::Location:
-            return TypeText(input.field, controls.location, input.text);
-        case ConfigField::DomainName:
-            return TypeText(input.field, controls.domain_name, input.text);
-        case ConfigField::ModbusPort:
-            controls.modbus_port = input.text;
-            return std::nullopt;
-        case ConfigField::HttpPort:
-            controls.http_port = input.text;
-            return std::nullopt;
-        case ConfigField::Password:  // no option types it; see FieldInput
-            return TypeText(input.field, controls.password, input.text);
+    if (const auto* address = FindBinding(CONFIG_ADDRESSES, input.field)) {
+        return TypeAddress(controls.*(address->value), input.text);
     }
-    return std::nullopt;
+    if (const auto* check = FindBinding(CONFIG_CHECKS, input.field)) {
+        return TypeSwitch(controls.*(check->value), input.text);
+    }
+    const auto* text = FindBinding(CONFIG_TEXTS, input.field);
+    if (input.field == ConfigField::ModbusPort || input.field == ConfigField::HttpPort) {
+        controls.*(text->value) = input.text;  // for the number rule alone to judge
+        return std::nullopt;
+    }
+    return TypeText(input.field, controls.*(text->value), input.text);
 }
 
 // The refusal of a field on OK: of the input typed into it, or of the text

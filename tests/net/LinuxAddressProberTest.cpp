@@ -20,7 +20,7 @@ using Answer = AddressProbe::Answer;
 constexpr MacAddress LAN0 = {0x02, 0x00, 0x00, 0x00, 0x0A, 0x00};
 constexpr MacAddress B0 = {0x02, 0x00, 0x00, 0x00, 0x0B, 0x00};
 constexpr MacAddress B1 = {0x02, 0x00, 0x00, 0x00, 0x0B, 0x01};
-constexpr const char* NOT_UNICAST = "it is a broadcast or multicast address";
+using test::NOT_UNICAST;
 
 const test::ProbeCase SEGMENT[] = {
     {"the segment's host", "10.78.0.2", Answer::Held, B0, ""},
@@ -47,11 +47,7 @@ TEST(NeighbourTable, EveryAddressOfTheBatchComesToWhatTheLinkSaysOfIt) {
 
 TEST(NoRoute, NothingIsOnALinkAndNothingIsAsked) {
     RequireSandbox(Sandbox::NoRoute);
-    const test::ProbeCase cases[] = {
-        {"a host's address", "10.78.0.2", Answer::NotProbed, {}, "not on a link of this PC"},
-        {"this PC's loopback", "127.0.0.1", Answer::NotProbed, {}, "it is an address of this PC"},
-    };
-    test::ExpectBatch(cases, ProbeMeans::None);
+    test::ExpectBatch(test::NO_ROUTE, ProbeMeans::None);
 }
 
 }  // namespace

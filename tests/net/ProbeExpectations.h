@@ -15,12 +15,23 @@
 // come to.
 namespace fernwick::test {
 
+using Answer = AddressProbe::Answer;
+
 struct ProbeCase {
     const char* name;
     const char* address;
-    AddressProbe::Answer answer;
+    Answer answer;
     MacAddress holder;
     const char* reason;
+};
+
+inline constexpr const char* NOT_UNICAST = "it is a broadcast or multicast address";
+
+// What every platform says with no route out of this PC (netns-sandbox.sh
+// --no-route): nothing lies on a link, so nothing is asked.
+inline constexpr ProbeCase NO_ROUTE[] = {
+    {"a host's address", "10.78.0.2", Answer::NotProbed, {}, "not on a link of this PC"},
+    {"this PC's loopback", "127.0.0.1", Answer::NotProbed, {}, "it is an address of this PC"},
 };
 
 // Probes every address of `cases` in one batch.

@@ -19,7 +19,7 @@ using test::Sandbox;
 using Answer = AddressProbe::Answer;
 
 constexpr MacAddress V0 = {0x02, 0x00, 0x00, 0x00, 0x0A, 0x00};
-constexpr const char* NOT_UNICAST = "it is a broadcast or multicast address";
+using test::NOT_UNICAST;
 
 TEST(InSandbox, EveryAddressOfTheBatchComesToWhatTheSystemSaysOfIt) {
     RequireSandbox(Sandbox::Routed);
@@ -36,11 +36,7 @@ TEST(InSandbox, EveryAddressOfTheBatchComesToWhatTheSystemSaysOfIt) {
 
 TEST(NoRoute, NothingIsOnALinkAndNothingIsAsked) {
     RequireSandbox(Sandbox::NoRoute);
-    const test::ProbeCase cases[] = {
-        {"a host's address", "10.78.0.2", Answer::NotProbed, {}, "not on a link of this PC"},
-        {"this PC's loopback", "127.0.0.1", Answer::NotProbed, {}, "it is an address of this PC"},
-    };
-    test::ExpectBatch(cases, ProbeMeans::None);
+    test::ExpectBatch(test::NO_ROUTE, ProbeMeans::None);
 }
 
 }  // namespace
