@@ -19,7 +19,7 @@
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/LocatorDlg.h"
-#include "desktop/qt/windows/SearchOnSettings.h"
+#include "desktop/qt/windows/MenuSettings.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
@@ -109,11 +109,12 @@ TEST_F(SearchOnOverTwoLinks, TheMenuListsEveryLinkAndTheFixedEntriesAboveAbout) 
     EXPECT_TRUE(window.Exchanges().Transcript().ends_with(NONE_FOUND));
 
     const auto items = WindowMenu(window).actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), "Search on");
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), "&About Fernwick Locator...");
-    EXPECT_EQ(items[2]->data().toUInt(), IDM_ABOUTBOX);
+    EXPECT_EQ(items[1]->text(), "Code page");
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3]->text(), "&About Fernwick Locator...");
+    EXPECT_EQ(items[3]->data().toUInt(), IDM_ABOUTBOX);
     EXPECT_EQ(SearchOnEntries(window), (std::vector<Entry>{
                                            {"Where the routing sends it", true, true},
                                            {"All interfaces", false, true},
@@ -167,7 +168,7 @@ TEST_F(SearchOnOverTwoLinks, TheDevicesLinkChosenFindsAndConfiguresThemAndIsKept
 TEST_F(SearchOnOverTwoLinks, AChoiceForTheRunHoldsForItAloneAndEntriesMayBeSeveral) {
     KeepSearchOn({});
     CLocatorDlg window;
-    window.SearchOnForRun({{"lan1", "v0"}, false});
+    window.ForRun({InterfaceChoice{{"lan1", "v0"}, false}, std::nullopt});
     window.show();
     ASSERT_TRUE(Completes(window));
     EXPECT_TRUE(window.Exchanges().Transcript().ends_with(BOTH_FOUND))

@@ -14,7 +14,7 @@
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/win32/windows/LocatorDlg.h"
-#include "desktop/win32/windows/SearchOnSettings.h"
+#include "desktop/win32/windows/MenuSettings.h"
 #include "net/SocketsStartup.h"
 #include "support/Sandbox.h"
 
@@ -45,16 +45,17 @@ std::wstring MenuText(HMENU menu, int position) {
     return text;
 }
 
-// The "Search on" submenu of the system menu, found above the separator
-// before About, which is last.
+// The "Search on" submenu of the system menu, found above "Code page" and
+// the separator before About, which is last.
 HMENU SearchOnMenu(HWND w) {
     const HMENU system = GetSystemMenu(w, FALSE);
     const int count = GetMenuItemCount(system);
     EXPECT_EQ(GetMenuItemID(system, count - 1), IDM_ABOUTBOX);
     EXPECT_EQ(GetMenuState(system, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR,
               static_cast<UINT>(MF_SEPARATOR));
-    EXPECT_EQ(MenuText(system, count - 3), L"Search on");
-    return GetSubMenu(system, count - 3);
+    EXPECT_EQ(MenuText(system, count - 3), L"Code page");
+    EXPECT_EQ(MenuText(system, count - 4), L"Search on");
+    return GetSubMenu(system, count - 4);
 }
 
 // The submenu's entries as it shows them when it opens.
@@ -156,7 +157,7 @@ TEST_F(SearchOnOverLinks, TheDevicesLinkChosenFindsAndConfiguresThemAndIsKeptFor
 
 TEST_F(SearchOnOverLinks, AChoiceForTheRunHoldsForItAlone) {
     CLocatorDlg window;
-    window.SearchOnForRun({{"lan1"}, false});
+    window.ForRun({InterfaceChoice{{"lan1"}, false}, std::nullopt});
     test::DialogScript steps;
     AfterExchange(steps, window).On(MAIN_WINDOW, [&](HWND w) {
         EXPECT_TRUE(EndsWith(window, BOTH_FOUND)) << window.Exchanges().Transcript();
