@@ -82,7 +82,7 @@ void CLocatorDlg::AddMenuEntries() {
     if (systemMenu == nullptr || about.empty()) {
         return;
     }
-    // Only the window's own sockets can be chosen; built as they open
+    // Only a window on its own sockets has choices; built as they open
     // (WM_INITMENUPOPUP), so that they show the interfaces as they are then.
     if (&m_endpoint == &m_socket) {
         m_searchOnMenu = CreatePopupMenu();

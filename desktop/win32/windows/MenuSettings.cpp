@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-#include <array>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "desktop/codepage/KeptCodePage.h"
 #include "desktop/searchon/KeptChoice.h"
@@ -41,23 +43,20 @@ void WriteText(HKEY key, const wchar_t* name, const std::string& utf8) {
                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
-// The texts `names` of the key, each empty when it cannot be read.
-template <std::size_t N>
-std::array<std::string, N> ReadKept(const std::array<const wchar_t*, N>& names) {
-    std::array<std::string, N> texts;
+// The values `names` of the key, each empty when it cannot be read.
+std::vector<std::string> ReadKept(std::initializer_list<const wchar_t*> names) {
+    std::vector<std::string> texts(names.size());
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, KEY, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
         return texts;
     }
-    for (std::size_t i = 0; i < N; ++i) {
-        texts[i] = ReadText(key, names[i]);
-    }
+    std::transform(names.begin(), names.end(), texts.begin(),
+                   [key](const wchar_t* name) { return ReadText(key, name); });
     RegCloseKey(key);
     return texts;
 }
 
-template <std::size_t N>
-void WriteKept(const std::array<std::pair<const wchar_t*, std::string>, N>& values) {
+void WriteKept(std::initializer_list<std::pair<const wchar_t*, std::string>> values) {
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, KEY, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS) {
@@ -72,21 +71,21 @@ void WriteKept(const std::array<std::pair<const wchar_t*, std::string>, N>& valu
 }  // namespace
 
 InterfaceChoice KeptSearchOn() {
-    const auto [kind, name] = ReadKept<2>({KIND, INTERFACE});
-    return ChoiceOfKept({kind, name});
+    const auto kept = ReadKept({KIND, INTERFACE});
+    return ChoiceOfKept({kept[0], kept[1]});
 }
 
 void KeepSearchOn(const InterfaceChoice& choice) {
-    KeptChoice kept = KeepingOf(choice);
-    WriteKept<2>({{{KIND, std::move(kept.kind)}, {INTERFACE, std::move(kept.name)}}});
+    const KeptChoice kept = KeepingOf(choice);
+    WriteKept({{KIND, kept.kind}, {INTERFACE, kept.name}});
 }
 
 std::optional<CodePage> KeptCodePage() {
-    return CodePageOfKept(ReadKept<1>({CODE_PAGE})[0]);
+    return CodePageOfKept(ReadKept({CODE_PAGE})[0]);
 }
 
 void KeepCodePage(const std::optional<CodePage>& choice) {
-    WriteKept<1>({{{CODE_PAGE, KeepingOfCodePage(choice)}}});
+    WriteKept({{CODE_PAGE, KeepingOfCodePage(choice)}});
 }
 
 }  // namespace fernwick
