@@ -7,13 +7,17 @@
 #include "protocol/CodePage.h"
 
 // The code page of the record's texts and the password, one for the whole
-// process: chosen once at start-up, before any text is read or written, and
-// read by every layer that converts one. It is held here rather than handed
-// down because it is a property of the run, as the locale is, that dozens of
-// routines in every layer read and none may ever read differently.
+// process at any time: chosen at start-up, before any text is read or
+// written, and in the desktop programs again between exchanges, as the
+// window's next exchange starts, never while one runs; read by every layer
+// that converts a text. It is held here rather than handed down because it
+// is a property of the run, as the locale is, that dozens of routines in
+// every layer read and none may read differently from another within an
+// exchange.
 namespace fernwick {
 
-// The code page in use: HostCodePage() until a start-up chooses another.
+// The code page in use: HostCodePage() until a start-up or a window chooses
+// another.
 CodePage TextCodePage();
 void UseTextCodePage(CodePage codePage);
 

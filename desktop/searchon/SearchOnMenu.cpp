@@ -71,15 +71,4 @@ std::vector<SearchOnItem> SearchOnItems(const InterfaceChoice& chosen,
     return items;
 }
 
-std::optional<InterfaceChoice> ChoiceOfCommand(const std::vector<SearchOnItem>& items,
-                                               unsigned command) {
-    const auto found = std::find_if(items.begin(), items.end(), [&](const SearchOnItem& item) {
-        return item.command == command && item.enabled;
-    });
-    if (found == items.end()) {
-        return std::nullopt;
-    }
-    return found->choice;
-}
-
 }  // namespace fernwick

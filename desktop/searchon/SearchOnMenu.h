@@ -1,24 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "desktop/menus/MenuChoice.h"
 #include "net/InterfaceChoice.h"
 #include "net/NetworkInterfaces.h"
 
 namespace fernwick {
 
-// One entry of the "Search on" submenu, as both toolkits show it.
-struct SearchOnItem {
-    std::string text;  // UTF-8, with '&' doubled where the toolkit would take it for a mnemonic
-    unsigned command = 0;
-    bool checked = false;
-    bool enabled = true;
-    InterfaceChoice choice;  // what choosing it keeps
-
-    friend bool operator==(const SearchOnItem&, const SearchOnItem&) = default;
-};
+// One entry of the "Search on" submenu, with the interfaces it chooses.
+using SearchOnItem = MenuItem<InterfaceChoice>;
 
 // The submenu for `chosen` on a host with the interfaces `host`, built anew
 // each time it opens: the routing's entry, All interfaces, one entry per
@@ -30,9 +21,8 @@ struct SearchOnItem {
 std::vector<SearchOnItem> SearchOnItems(const InterfaceChoice& chosen,
                                         const std::vector<NetworkInterface>& host);
 
-// The choice of the entry of `items` with `command`, when it is one of them
-// and enabled.
-std::optional<InterfaceChoice> ChoiceOfCommand(const std::vector<SearchOnItem>& items,
-                                               unsigned command);
+// A window's choice of the interfaces to search on, built on the host's
+// interfaces as the submenu opens.
+using SearchOnChoice = MenuChoice<InterfaceChoice, std::vector<NetworkInterface>>;
 
 }  // namespace fernwick

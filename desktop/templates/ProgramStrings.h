@@ -24,4 +24,26 @@ inline constexpr unsigned IDM_SEARCH_ALL = 0x0030;
 inline constexpr unsigned IDM_SEARCH_INTERFACE = 0x0100;
 inline constexpr unsigned IDM_SEARCH_INTERFACE_END = 0xF000;
 
+// The submenu below "Search on" that chooses the code page of the devices'
+// texts and the password: the system's entry, naming the code page it uses,
+// then one entry per code page in number order, "Windows-1251 (Cyrillic)".
+// Their commands lie between Search on's fixed entries and its interfaces'.
+inline constexpr char IDS_CODE_PAGE[] = "Code page";
+inline constexpr char IDS_CODE_PAGE_SYSTEM[] = "As the system uses (%s)";
+inline constexpr unsigned IDM_CODE_PAGE_SYSTEM = 0x0040;
+inline constexpr unsigned IDM_CODE_PAGE_FIRST = 0x0050;
+
+struct CodePageScript {
+    unsigned number;
+    const char* script;
+};
+inline constexpr CodePageScript CODE_PAGE_SCRIPTS[] = {
+    {874, "Thai"},    {1250, "Central European"}, {1251, "Cyrillic"}, {1252, "Western"},
+    {1253, "Greek"},  {1254, "Turkish"},          {1255, "Hebrew"},   {1256, "Arabic"},
+    {1257, "Baltic"}, {1258, "Vietnamese"},
+};
+static_assert(IDM_CODE_PAGE_FIRST +
+                  0x10 * (sizeof CODE_PAGE_SCRIPTS / sizeof CODE_PAGE_SCRIPTS[0]) <=
+              IDM_SEARCH_INTERFACE);
+
 }  // namespace fernwick

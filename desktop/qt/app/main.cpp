@@ -13,7 +13,6 @@
 #include "desktop/qt/app/LocatorApp.h"
 #include "desktop/qt/windows/LocatorDlg.h"
 #include "desktop/startup/LocatorOptions.h"
-#include "protocol/TextCodePage.h"
 
 int main(int argc, char** argv) {
     const auto parsed =
@@ -23,8 +22,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<fernwick::LocatorOptions>(parsed);
-    fernwick::UseTextCodePage(options.codePage.value_or(fernwick::HostCodePage()));
-    const auto& searchOn = options.searchOn;
     // Without a display Qt aborts as it starts: say why, and what to use instead.
     if (!fernwick::HasDisplay([](const char* name) { return std::getenv(name); })) {
         std::fprintf(stderr, "%s\n", fernwick::NO_DISPLAY_MESSAGE);
@@ -37,11 +34,9 @@ int main(int argc, char** argv) {
     // The desktop entry that names the program and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fernwick-locator"));
     fernwick::PosixSocketsLayer sockets;
-    fernwick::CLocatorApp(sockets, [&searchOn] {
+    fernwick::CLocatorApp(sockets, [&options] {
         auto window = std::make_unique<fernwick::CLocatorDlg>();
-        if (searchOn) {
-            window->SearchOnForRun(*searchOn);
-        }
+        window->ForRun(options);
         return window;
     }).InitInstance();
     return 0;

@@ -14,13 +14,15 @@
 #include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
+#include "desktop/qt/windows/MenuSettings.h"
 #include "desktop/qt/windows/ProgramIcon.h"
-#include "desktop/qt/windows/SearchOnSettings.h"
-#include "desktop/qt/windows/SearchOnSubmenu.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
+#include "desktop/qt/windows/Submenu.h"
+#include "desktop/startup/StartingChoices.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
 #include "protocol/RecordLayout.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -52,18 +54,19 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_btnSearch(ControlAs<QPushButton>(IDC_SEARCH)),
       m_ctlOutput(ControlAs<TranscriptEdit>(IDC_OUTPUT)),
       m_systemMenu(new QMenu(this)),
-      m_searchOn(KeepSearchOn) {
+      m_searchOn(SearchOnItems, KeepSearchOn),
+      m_codePage(CodePageItems, KeepCodePage) {
     // Ticks on the 100 ms grid from the start of the exchange, so that its
     // 50 ticks take five seconds; the default timer may fire 5 % early or late.
     m_tick.setTimerType(Qt::PreciseTimer);
     m_tick.setInterval(Locator::TICK_PERIOD);
     connect(&m_tick, &QTimer::timeout, this, &CLocatorDlg::OnTimer);
     connect(m_btnSearch, &QPushButton::clicked, this, [this] {
-        FollowSearchOn();
+        FollowChoices();
         m_locator.OnSearch();
     });
     connect(m_btnConfigure, &QPushButton::clicked, this, [this] {
-        FollowSearchOn();
+        FollowChoices();
         m_locator.OnConfigure();
     });
     // Queued: choosing an entry returns at once, also to an assistive tool
@@ -85,17 +88,22 @@ CLocatorDlg::~CLocatorDlg() = default;
 
 void CLocatorDlg::OnInitDialog() {
     if (&m_endpoint == &m_socket) {
-        // Built as it opens, so that it shows the interfaces as they are then.
+        // Built as they open, so that they show the interfaces as they are then.
         QMenu* searchOn = m_systemMenu->addMenu(QString::fromUtf8(IDS_SEARCH_ON));
         connect(searchOn, &QMenu::aboutToShow, this, [this, searchOn] {
-            ShowSearchOnItems(*searchOn, m_searchOn.Open(ListInterfaces().interfaces));
+            ShowMenuEntries(*searchOn, m_searchOn.Open(ListInterfaces().interfaces));
         });
+        QMenu* codePage = m_systemMenu->addMenu(QString::fromUtf8(IDS_CODE_PAGE));
+        connect(codePage, &QMenu::aboutToShow, this,
+                [this, codePage] { ShowMenuEntries(*codePage, m_codePage.Open()); });
         m_systemMenu->addSeparator();
-        m_searchOn.Start(m_runSearchOn ? *m_runSearchOn : KeptSearchOn());
+        const StartingChoices start = ChoicesAtStart(m_forRun, {KeptSearchOn(), KeptCodePage()});
+        m_searchOn.Start(start.searchOn);
+        m_codePage.Start(start.codePage);
     }
     m_systemMenu->addAction(QString::fromLatin1(IDS_ABOUTBOX))->setData(IDM_ABOUTBOX);
     if (&m_endpoint == &m_socket) {
-        FollowSearchOn();
+        FollowChoices();
     } else {
         ReadWhenReadable();
     }
@@ -113,13 +121,19 @@ void CLocatorDlg::OnSysCommand(unsigned nID) {
     if ((nID & 0xFFF0U) == IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.DoModal();
-    } else {
-        m_searchOn.Choose(nID & 0xFFF0U);
+    } else if (!m_searchOn.Choose(nID & 0xFFF0U)) {
+        m_codePage.Choose(nID & 0xFFF0U);
     }
 }
 
-void CLocatorDlg::FollowSearchOn() {
-    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn.Chosen())) {
+// A window on a given endpoint has no choices: it reads in the code page in
+// use, as whoever gave the endpoint chose it.
+void CLocatorDlg::FollowChoices() {
+    if (&m_endpoint != &m_socket || m_locator.Running()) {
+        return;
+    }
+    UseTextCodePage(CodePageOf(m_codePage.Chosen()));
+    if (m_socket.Follow(m_searchOn.Chosen())) {
         ReadWhenReadable();
     }
 }

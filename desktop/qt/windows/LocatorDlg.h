@@ -3,8 +3,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "desktop/codepage/CodePageMenu.h"
 #include "desktop/qt/windows/ModalDialog.h"
-#include "desktop/searchon/SearchOnChoice.h"
+#include "desktop/searchon/SearchOnMenu.h"
+#include "desktop/startup/LocatorOptions.h"
 #include "locator/Locator.h"
 #include "locator/LocatorWindow.h"
 #include "net/InterfaceEndpoint.h"
@@ -29,8 +31,8 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
 
   public:
     // On the window's own endpoint m_socket, which opening creates, on the
-    // interfaces chosen in the window's "Search on" submenu and kept in the
-    // user's settings.
+    // interfaces and in the code page chosen in the window's "Search on" and
+    // "Code page" submenus and kept in the user's settings.
     CLocatorDlg();
     // On `endpoint`, which must outlive the window; opening creates nothing.
     explicit CLocatorDlg(DatagramEndpoint& endpoint);
@@ -39,13 +41,14 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     CLocatorDlg(const CLocatorDlg&) = delete;
     CLocatorDlg& operator=(const CLocatorDlg&) = delete;
 
-    // The interfaces to search on for this run, in place of the kept choice;
-    // before opening.
-    void SearchOnForRun(const InterfaceChoice& choice) { m_runSearchOn = choice; }
+    // The choices of the command line, the interfaces to search on and the
+    // code page, for this run in place of the kept ones; before opening.
+    void ForRun(const LocatorOptions& options) { m_forRun = options; }
 
     // The commands of the window's menu: IDM_ABOUTBOX, in any of its 16
-    // forms, shows the About box; an entry of "Search on" chooses, and keeps,
-    // the interfaces of the next exchange. Other system commands belong to
+    // forms, shows the About box; an entry of "Search on" or "Code page"
+    // chooses, and keeps, the interfaces or the code page of the next
+    // exchange. Other system commands belong to
     // the window manager and reach no handler here.
     void OnSysCommand(unsigned nID);
     // A tick of timer 1.
@@ -68,9 +71,11 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     explicit CLocatorDlg(DatagramEndpoint* endpoint);
 
     void ShowMenu(const QPoint& where);
-    // Between exchanges, opens m_socket anew when the choice now takes other
-    // interfaces than it holds, and reads the new sockets as they are readable.
-    void FollowSearchOn();
+    // Between exchanges, the choices of the menu take effect: the code page
+    // of the next exchange, and m_socket opened anew when the choice now
+    // takes other interfaces than it holds, its new sockets read as they are
+    // readable.
+    void FollowChoices();
     void ReadWhenReadable();
 
     void SetSearchCaption(std::string_view caption) override;
@@ -96,8 +101,9 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     QTimer m_tick;  // timer 1
     QMenu* m_systemMenu;
     std::vector<QSocketNotifier*> m_readable;
-    std::optional<InterfaceChoice> m_runSearchOn;
+    LocatorOptions m_forRun;
     SearchOnChoice m_searchOn;  // of m_socket's next exchange
+    CodePageChoice m_codePage;  // of m_socket's next exchange
 };
 
 }  // namespace fernwick

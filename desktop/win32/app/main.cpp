@@ -17,7 +17,6 @@
 #include "desktop/win32/windows/LocatorDlg.h"
 #include "net/WindowsText.h"
 #include "net/WinsockSocketsLayer.h"
-#include "protocol/TextCodePage.h"
 
 namespace {
 
@@ -44,14 +43,10 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
         return 2;
     }
     const auto& options = std::get<fernwick::LocatorOptions>(parsed);
-    fernwick::UseTextCodePage(options.codePage.value_or(fernwick::HostCodePage()));
-    const auto& searchOn = options.searchOn;
     fernwick::WinsockSocketsLayer sockets;
-    fernwick::CLocatorApp(sockets, [&searchOn] {
+    fernwick::CLocatorApp(sockets, [&options] {
         auto window = std::make_unique<fernwick::CLocatorDlg>();
-        if (searchOn) {
-            window->SearchOnForRun(*searchOn);
-        }
+        window->ForRun(options);
         return window;
     }).InitInstance();
     return 0;

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "desktop/startup/StartingChoices.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
 #include "desktop/win32/toolkit/ControlText.h"
@@ -13,11 +14,12 @@
 #include "desktop/win32/toolkit/ValidationMessage.h"
 #include "desktop/win32/windows/AboutDlg.h"
 #include "desktop/win32/windows/ConfigDlg.h"
-#include "desktop/win32/windows/SearchOnSettings.h"
-#include "desktop/win32/windows/SearchOnSubmenu.h"
+#include "desktop/win32/windows/MenuSettings.h"
 #include "desktop/win32/windows/SelectDeviceDlg.h"
+#include "desktop/win32/windows/Submenu.h"
 #include "net/WindowsText.h"
 #include "protocol/RecordLayout.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -45,7 +47,8 @@ CLocatorDlg::CLocatorDlg(DatagramEndpoint* endpoint)
       m_queue(m_endpoint, RECORD_SIZE),
       m_locator(*this, m_queue),
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_searchOn(KeepSearchOn) {}
+      m_searchOn(SearchOnItems, KeepSearchOn),
+      m_codePage(CodePageItems, KeepCodePage) {}
 
 CLocatorDlg::~CLocatorDlg() = default;
 
@@ -60,8 +63,10 @@ BOOL CLocatorDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     if (&m_endpoint == &m_socket) {
-        m_searchOn.Start(m_runSearchOn ? *m_runSearchOn : KeptSearchOn());
-        FollowSearchOn();
+        const StartingChoices start = ChoicesAtStart(m_forRun, {KeptSearchOn(), KeptCodePage()});
+        m_searchOn.Start(start.searchOn);
+        m_codePage.Start(start.codePage);
+        FollowChoices();
     } else {
         ReadWhenReadable();
     }
@@ -77,20 +82,29 @@ void CLocatorDlg::AddMenuEntries() {
     if (systemMenu == nullptr || about.empty()) {
         return;
     }
-    // Only the window's own sockets can be chosen; built as it opens
-    // (WM_INITMENUPOPUP), so that it shows the interfaces as they are then.
+    // Only a window on its own sockets has choices; built as they open
+    // (WM_INITMENUPOPUP), so that they show the interfaces as they are then.
     if (&m_endpoint == &m_socket) {
         m_searchOnMenu = CreatePopupMenu();
+        m_codePageMenu = CreatePopupMenu();
         AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(systemMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(m_searchOnMenu),
                     WideFromUtf8(IDS_SEARCH_ON).c_str());
+        AppendMenuW(systemMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(m_codePageMenu),
+                    WideFromUtf8(IDS_CODE_PAGE).c_str());
     }
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, about.c_str());
 }
 
-void CLocatorDlg::FollowSearchOn() {
-    if (&m_endpoint == &m_socket && !m_locator.Running() && m_socket.Follow(m_searchOn.Chosen())) {
+// A window on a given endpoint has no choices: it reads in the code page in
+// use, as whoever gave the endpoint chose it.
+void CLocatorDlg::FollowChoices() {
+    if (&m_endpoint != &m_socket || m_locator.Running()) {
+        return;
+    }
+    UseTextCodePage(CodePageOf(m_codePage.Chosen()));
+    if (m_socket.Follow(m_searchOn.Chosen())) {
         ReadWhenReadable();
     }
 }
@@ -134,27 +148,31 @@ bool CLocatorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
             m_queue.Drain();
             return true;
         case WM_INITMENUPOPUP:
-            if (m_searchOnMenu == nullptr || reinterpret_cast<HMENU>(wParam) != m_searchOnMenu) {
-                return false;
+            if (m_searchOnMenu != nullptr && reinterpret_cast<HMENU>(wParam) == m_searchOnMenu) {
+                ShowMenuEntries(m_searchOnMenu, m_searchOn.Open(ListInterfaces().interfaces));
+                return true;
             }
-            ShowSearchOnItems(m_searchOnMenu, m_searchOn.Open(ListInterfaces().interfaces));
-            return true;
+            if (m_codePageMenu != nullptr && reinterpret_cast<HMENU>(wParam) == m_codePageMenu) {
+                ShowMenuEntries(m_codePageMenu, m_codePage.Open());
+                return true;
+            }
+            return false;
         case WM_COMMAND:
             // An entry of the system menu's submenu may come as a menu command
             // (no control) instead of a system command: either is taken.
-            if (lParam == 0 && m_searchOn.Choose(LOWORD(wParam))) {
+            if (lParam == 0 && Choose(LOWORD(wParam))) {
                 return true;
             }
             if (HIWORD(wParam) != BN_CLICKED) {
                 return false;
             }
             if (LOWORD(wParam) == IDC_SEARCH) {
-                FollowSearchOn();
+                FollowChoices();
                 m_locator.OnSearch();
                 return true;
             }
             if (LOWORD(wParam) == IDC_CONFIGURE) {
-                FollowSearchOn();
+                FollowChoices();
                 m_locator.OnConfigure();
                 return true;
             }
@@ -170,7 +188,11 @@ bool CLocatorDlg::OnSysCommand(UINT nID) {
         about.DoModal();
         return true;
     }
-    return m_searchOn.Choose(nID & 0xFFF0U);
+    return Choose(nID & 0xFFF0U);
+}
+
+bool CLocatorDlg::Choose(UINT command) {
+    return m_searchOn.Choose(command) || m_codePage.Choose(command);
 }
 
 bool CLocatorDlg::OnPaint() {

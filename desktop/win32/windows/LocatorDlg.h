@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "desktop/searchon/SearchOnChoice.h"
+#include "desktop/codepage/CodePageMenu.h"
+#include "desktop/searchon/SearchOnMenu.h"
+#include "desktop/startup/LocatorOptions.h"
 #include "desktop/win32/toolkit/ModalDialog.h"
 #include "desktop/win32/toolkit/TranscriptEdit.h"
 #include "locator/Locator.h"
@@ -26,16 +28,16 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     static constexpr UINT WM_SOCKET_READABLE = WM_APP + 1;
 
     // On the window's own endpoint m_socket, which opening creates, on the
-    // interfaces chosen in the "Search on" submenu of the system menu and
-    // kept in the user's registry key.
+    // interfaces and in the code page chosen in the "Search on" and "Code
+    // page" submenus of the system menu and kept in the user's registry key.
     CLocatorDlg();
     // On `endpoint`, which must outlive the window; opening creates nothing.
     explicit CLocatorDlg(DatagramEndpoint& endpoint);
     ~CLocatorDlg() override;
 
-    // The interfaces to search on for this run, in place of the kept choice;
-    // before opening.
-    void SearchOnForRun(const InterfaceChoice& choice) { m_runSearchOn = choice; }
+    // The choices of the command line, the interfaces to search on and the
+    // code page, for this run in place of the kept ones; before opening.
+    void ForRun(const LocatorOptions& options) { m_forRun = options; }
 
     const Locator& Exchanges() const { return m_locator; }
     HICON Icon() const { return m_hIcon; }
@@ -50,14 +52,20 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     explicit CLocatorDlg(DatagramEndpoint* endpoint);
 
     // IDM_ABOUTBOX, in any of its 16 forms, shows the About box; an entry of
-    // "Search on" chooses, and keeps, the interfaces of the next exchange;
-    // every other system command is the window system's.
+    // "Search on" or "Code page" chooses, and keeps, the interfaces or the
+    // code page of the next exchange; every other system command is the
+    // window system's.
     bool OnSysCommand(UINT nID);
-    // The system menu and its "Search on" submenu, above About.
+    // The entry of a submenu with `command`, when it is one: chosen and kept.
+    bool Choose(UINT command);
+    // The system menu and its "Search on" and "Code page" submenus, above
+    // About.
     void AddMenuEntries();
-    // Between exchanges, opens m_socket anew when the choice now takes other
-    // interfaces than it holds, and reads the new sockets as they are readable.
-    void FollowSearchOn();
+    // Between exchanges, the choices of the menu take effect: the code page
+    // of the next exchange, and m_socket opened anew when the choice now
+    // takes other interfaces than it holds, its new sockets read as they are
+    // readable.
+    void FollowChoices();
     void ReadWhenReadable();
     // Only the minimised window is painted here: its icon, centred.
     bool OnPaint();
@@ -83,8 +91,10 @@ class CLocatorDlg : public ModalDialog, private LocatorWindow {
     TranscriptEdit m_ctlOutput;
     HICON m_hIcon;
     HMENU m_searchOnMenu = nullptr;  // owned by the system menu
-    std::optional<InterfaceChoice> m_runSearchOn;
+    HMENU m_codePageMenu = nullptr;  // owned by the system menu
+    LocatorOptions m_forRun;
     SearchOnChoice m_searchOn;  // of m_socket's next exchange
+    CodePageChoice m_codePage;  // of m_socket's next exchange
 };
 
 }  // namespace fernwick

@@ -14,12 +14,13 @@
 #include <QSettings>
 
 #include "GuiTestSupport.h"
+#include "WindowMenuSupport.h"
 #include "WindowTestSupport.h"
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/SortedComboBox.h"
 #include "desktop/qt/windows/ConfigDlg.h"
 #include "desktop/qt/windows/LocatorDlg.h"
-#include "desktop/qt/windows/SearchOnSettings.h"
+#include "desktop/qt/windows/MenuSettings.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
@@ -31,21 +32,12 @@ namespace fernwick {
 namespace {
 
 using test::Completes;
+using test::WindowMenu;
 
 constexpr char NONE_FOUND[] = "Search completed, 0 devices found.\r\n";
 constexpr char BOTH_FOUND[] = "Search completed, 2 devices found.\r\n";
 
-struct Entry {
-    QString text;
-    bool checked;
-    bool enabled;
-
-    friend bool operator==(const Entry&, const Entry&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Entry& entry) {
-        return out << '{' << entry.text.toStdString() << ", " << entry.checked << ", "
-                   << entry.enabled << '}';
-    }
-};
+using Entry = test::MenuShown;
 
 class SearchOnOverTwoLinks : public testing::Test {
   protected:
@@ -63,33 +55,12 @@ class SearchOnOverTwoLinks : public testing::Test {
         ASSERT_TRUE(simulator->WaitReady());
     }
 
-    static QMenu& WindowMenu(CLocatorDlg& window) {
-        return *window.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-
-    // The submenu's entries, as it shows them when it opens.
     static std::vector<Entry> SearchOnEntries(CLocatorDlg& window) {
-        QMenu* submenu = WindowMenu(window).actions().front()->menu();
-        EXPECT_NE(submenu, nullptr);
-        emit submenu->aboutToShow();
-        std::vector<Entry> entries;
-        for (const QAction* action : submenu->actions()) {
-            entries.push_back({action->text(), action->isChecked(), action->isEnabled()});
-        }
-        return entries;
+        return test::SubmenuEntries(window, "Search on");
     }
 
-    // Chooses the entry `text` of the submenu, as a click on it does.
     static void Choose(CLocatorDlg& window, const QString& text) {
-        QMenu* submenu = WindowMenu(window).actions().front()->menu();
-        emit submenu->aboutToShow();
-        for (const QAction* action : submenu->actions()) {
-            if (action->text() == text) {
-                window.OnSysCommand(action->data().toUInt());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry " << text.toStdString();
+        test::ChooseEntry(window, "Search on", text);
     }
 
     static std::string SearchAgain(CLocatorDlg& window) {
@@ -109,11 +80,12 @@ TEST_F(SearchOnOverTwoLinks, TheMenuListsEveryLinkAndTheFixedEntriesAboveAbout) 
     EXPECT_TRUE(window.Exchanges().Transcript().ends_with(NONE_FOUND));
 
     const auto items = WindowMenu(window).actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), "Search on");
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), "&About Fernwick Locator...");
-    EXPECT_EQ(items[2]->data().toUInt(), IDM_ABOUTBOX);
+    EXPECT_EQ(items[1]->text(), "Code page");
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3]->text(), "&About Fernwick Locator...");
+    EXPECT_EQ(items[3]->data().toUInt(), IDM_ABOUTBOX);
     EXPECT_EQ(SearchOnEntries(window), (std::vector<Entry>{
                                            {"Where the routing sends it", true, true},
                                            {"All interfaces", false, true},
@@ -167,7 +139,7 @@ TEST_F(SearchOnOverTwoLinks, TheDevicesLinkChosenFindsAndConfiguresThemAndIsKept
 TEST_F(SearchOnOverTwoLinks, AChoiceForTheRunHoldsForItAloneAndEntriesMayBeSeveral) {
     KeepSearchOn({});
     CLocatorDlg window;
-    window.SearchOnForRun({{"lan1", "v0"}, false});
+    window.ForRun({InterfaceChoice{{"lan1", "v0"}, false}, std::nullopt});
     window.show();
     ASSERT_TRUE(Completes(window));
     EXPECT_TRUE(window.Exchanges().Transcript().ends_with(BOTH_FOUND))

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/searchon/SearchOnChoice.h"
 #include "desktop/templates/ProgramStrings.h"
 
 namespace fernwick {
@@ -145,13 +144,14 @@ TEST(SearchOnMenu, TheCommandsStayBelowTheWindowSystemsOwn) {
 
 TEST(SearchOnChoice, AnEntryChosenIsKeptAndWhatTheWindowStartedWithIsNot) {
     std::vector<InterfaceChoice> kept;
-    SearchOnChoice searchOn([&](const InterfaceChoice& choice) { kept.push_back(choice); });
+    SearchOnChoice searchOn(SearchOnItems,
+                            [&](const InterfaceChoice& choice) { kept.push_back(choice); });
     searchOn.Start({{"usb0", "lan0"}, false});  // for the run
     EXPECT_EQ(searchOn.Chosen(), (InterfaceChoice{{"usb0", "lan0"}, false}));
     EXPECT_FALSE(searchOn.Choose(IDM_SEARCH_ALL));  // nothing shown yet
 
-    const auto& shown = searchOn.Open(HOST);
-    EXPECT_EQ(shown, SearchOnItems({{"usb0", "lan0"}, false}, HOST));
+    const auto items = SearchOnItems({{"usb0", "lan0"}, false}, HOST);
+    EXPECT_EQ(searchOn.Open(HOST), std::vector<MenuEntry>(items.begin(), items.end()));
     EXPECT_FALSE(searchOn.Choose(THIRD));  // usb0, gone
     EXPECT_FALSE(searchOn.Choose(IDM_ABOUTBOX));
     EXPECT_TRUE(kept.empty());

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "WindowMenuSupport.h"
 #include "WindowTestSupport.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/win32/windows/LocatorDlg.h"
-#include "desktop/win32/windows/SearchOnSettings.h"
+#include "desktop/win32/windows/MenuSettings.h"
 #include "net/SocketsStartup.h"
 #include "support/Sandbox.h"
 
@@ -27,60 +28,28 @@ using test::MAIN_WINDOW;
 constexpr char NONE_FOUND[] = "Search completed, 0 devices found.\r\n";
 constexpr char BOTH_FOUND[] = "Search completed, 2 devices found.\r\n";
 
-struct Entry {
-    std::wstring text;
-    bool checked;
-    bool enabled;
+using Entry = test::MenuShown;
+using test::MenuText;
 
-    friend bool operator==(const Entry&, const Entry&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Entry& entry) {
-        return out << '{' << std::string(entry.text.begin(), entry.text.end()) << ", "
-                   << entry.checked << ", " << entry.enabled << '}';
-    }
-};
-
-std::wstring MenuText(HMENU menu, int position) {
-    wchar_t text[128] = {};
-    GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
-    return text;
-}
-
-// The "Search on" submenu of the system menu, found above the separator
-// before About, which is last.
+// The "Search on" submenu of the system menu, found above "Code page" and
+// the separator before About, which is last.
 HMENU SearchOnMenu(HWND w) {
     const HMENU system = GetSystemMenu(w, FALSE);
     const int count = GetMenuItemCount(system);
     EXPECT_EQ(GetMenuItemID(system, count - 1), IDM_ABOUTBOX);
     EXPECT_EQ(GetMenuState(system, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR,
               static_cast<UINT>(MF_SEPARATOR));
-    EXPECT_EQ(MenuText(system, count - 3), L"Search on");
-    return GetSubMenu(system, count - 3);
+    EXPECT_EQ(MenuText(system, count - 3), L"Code page");
+    EXPECT_EQ(MenuText(system, count - 4), L"Search on");
+    return GetSubMenu(system, count - 4);
 }
 
-// The submenu's entries as it shows them when it opens.
 std::vector<Entry> Entries(HWND w) {
-    const HMENU submenu = SearchOnMenu(w);
-    SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(submenu), 0);
-    std::vector<Entry> entries;
-    for (int i = 0; i < GetMenuItemCount(submenu); ++i) {
-        const UINT state = GetMenuState(submenu, static_cast<UINT>(i), MF_BYPOSITION);
-        entries.push_back({MenuText(submenu, i), (state & MF_CHECKED) != 0,
-                           (state & (MF_GRAYED | MF_DISABLED)) == 0});
-    }
-    return entries;
+    return test::SubmenuEntries(w, SearchOnMenu(w));
 }
 
-// Chooses the entry `text`, as a click on it does.
 void Choose(HWND w, const std::wstring& text) {
-    const HMENU submenu = SearchOnMenu(w);
-    SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(submenu), 0);
-    for (int i = 0; i < GetMenuItemCount(submenu); ++i) {
-        if (MenuText(submenu, i) == text) {
-            SendMessageW(w, WM_SYSCOMMAND, GetMenuItemID(submenu, i), 0);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no entry";
+    test::ChooseEntry(w, SearchOnMenu(w), text);
 }
 
 class SearchOnOverLinks : public testing::Test {
@@ -156,7 +125,7 @@ TEST_F(SearchOnOverLinks, TheDevicesLinkChosenFindsAndConfiguresThemAndIsKeptFor
 
 TEST_F(SearchOnOverLinks, AChoiceForTheRunHoldsForItAlone) {
     CLocatorDlg window;
-    window.SearchOnForRun({{"lan1"}, false});
+    window.ForRun({InterfaceChoice{{"lan1"}, false}, std::nullopt});
     test::DialogScript steps;
     AfterExchange(steps, window).On(MAIN_WINDOW, [&](HWND w) {
         EXPECT_TRUE(EndsWith(window, BOTH_FOUND)) << window.Exchanges().Transcript();

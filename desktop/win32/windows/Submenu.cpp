@@ -1,4 +1,4 @@
-#include "desktop/win32/windows/SearchOnSubmenu.h"
+#include "desktop/win32/windows/Submenu.h"
 
 #include <string>
 
@@ -6,11 +6,11 @@
 
 namespace fernwick {
 
-void ShowSearchOnItems(HMENU submenu, const std::vector<SearchOnItem>& items) {
+void ShowMenuEntries(HMENU submenu, const std::vector<MenuEntry>& entries) {
     while (GetMenuItemCount(submenu) > 0) {
         DeleteMenu(submenu, 0, MF_BYPOSITION);
     }
-    for (const SearchOnItem& item : items) {
+    for (const MenuEntry& item : entries) {
         std::wstring text = WideFromUtf8(item.text);
         MENUITEMINFOW entry{};
         entry.cbSize = sizeof entry;

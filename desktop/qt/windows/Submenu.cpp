@@ -1,4 +1,4 @@
-#include "desktop/qt/windows/SearchOnSubmenu.h"
+#include "desktop/qt/windows/Submenu.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace fernwick {
 
-void ShowSearchOnItems(QMenu& submenu, const std::vector<SearchOnItem>& items) {
+void ShowMenuEntries(QMenu& submenu, const std::vector<MenuEntry>& entries) {
     submenu.clear();
     for (QActionGroup* old : submenu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly)) {
         delete old;
@@ -15,11 +15,11 @@ void ShowSearchOnItems(QMenu& submenu, const std::vector<SearchOnItem>& items) {
     // Radio marks; several are checked only when a start-up chose several
     // interfaces for the run.
     auto* group = new QActionGroup(&submenu);
-    const auto checked = std::count_if(items.begin(), items.end(),
-                                       [](const SearchOnItem& item) { return item.checked; });
+    const auto checked = std::count_if(entries.begin(), entries.end(),
+                                       [](const MenuEntry& entry) { return entry.checked; });
     group->setExclusionPolicy(checked > 1 ? QActionGroup::ExclusionPolicy::None
                                           : QActionGroup::ExclusionPolicy::Exclusive);
-    for (const SearchOnItem& item : items) {
+    for (const MenuEntry& item : entries) {
         QAction* action = submenu.addAction(QString::fromStdString(item.text));
         action->setData(item.command);
         action->setCheckable(true);

@@ -1,7 +1,8 @@
-#include "desktop/qt/windows/SearchOnSettings.h"
+#include "desktop/qt/windows/MenuSettings.h"
 
 #include <QSettings>
 
+#include "desktop/codepage/KeptCodePage.h"
 #include "desktop/searchon/KeptChoice.h"
 
 namespace fernwick {
@@ -9,6 +10,7 @@ namespace {
 
 const QString KIND = QStringLiteral("SearchOn/Kind");
 const QString INTERFACE = QStringLiteral("SearchOn/Interface");
+const QString CODE_PAGE = QStringLiteral("CodePage/Number");
 
 QSettings UserSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Fernwick"),
@@ -28,6 +30,14 @@ void KeepSearchOn(const InterfaceChoice& choice) {
     const KeptChoice kept = KeepingOf(choice);
     settings.setValue(KIND, QString::fromStdString(kept.kind));
     settings.setValue(INTERFACE, QString::fromStdString(kept.name));
+}
+
+std::optional<CodePage> KeptCodePage() {
+    return CodePageOfKept(UserSettings().value(CODE_PAGE).toString().toStdString());
+}
+
+void KeepCodePage(const std::optional<CodePage>& choice) {
+    UserSettings().setValue(CODE_PAGE, QString::fromStdString(KeepingOfCodePage(choice)));
 }
 
 }  // namespace fernwick

@@ -1,9 +1,14 @@
-#include "desktop/win32/windows/SearchOnSettings.h"
+#include "desktop/win32/windows/MenuSettings.h"
 
 #include <windows.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "desktop/codepage/KeptCodePage.h"
 #include "desktop/searchon/KeptChoice.h"
 #include "net/WindowsText.h"
 
@@ -13,6 +18,7 @@ namespace {
 constexpr wchar_t KEY[] = L"Software\\Fernwick\\Fernwick Locator";
 constexpr wchar_t KIND[] = L"SearchOn";
 constexpr wchar_t INTERFACE[] = L"SearchOnInterface";
+constexpr wchar_t CODE_PAGE[] = L"CodePage";
 
 std::string ReadText(HKEY key, const wchar_t* name) {
     DWORD type = 0;
@@ -37,28 +43,49 @@ void WriteText(HKEY key, const wchar_t* name, const std::string& utf8) {
                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
-}  // namespace
-
-InterfaceChoice KeptSearchOn() {
+// The values `names` of the key, each empty when it cannot be read.
+std::vector<std::string> ReadKept(std::initializer_list<const wchar_t*> names) {
+    std::vector<std::string> texts(names.size());
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, KEY, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
-        return {};
+        return texts;
     }
-    const KeptChoice kept{ReadText(key, KIND), ReadText(key, INTERFACE)};
+    std::transform(names.begin(), names.end(), texts.begin(),
+                   [key](const wchar_t* name) { return ReadText(key, name); });
     RegCloseKey(key);
-    return ChoiceOfKept(kept);
+    return texts;
 }
 
-void KeepSearchOn(const InterfaceChoice& choice) {
+void WriteKept(std::initializer_list<std::pair<const wchar_t*, std::string>> values) {
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, KEY, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS) {
         return;
     }
-    const KeptChoice kept = KeepingOf(choice);
-    WriteText(key, KIND, kept.kind);
-    WriteText(key, INTERFACE, kept.name);
+    for (const auto& [name, text] : values) {
+        WriteText(key, name, text);
+    }
     RegCloseKey(key);
+}
+
+}  // namespace
+
+InterfaceChoice KeptSearchOn() {
+    const auto kept = ReadKept({KIND, INTERFACE});
+    return ChoiceOfKept({kept[0], kept[1]});
+}
+
+void KeepSearchOn(const InterfaceChoice& choice) {
+    const KeptChoice kept = KeepingOf(choice);
+    WriteKept({{KIND, kept.kind}, {INTERFACE, kept.name}});
+}
+
+std::optional<CodePage> KeptCodePage() {
+    return CodePageOfKept(ReadKept({CODE_PAGE})[0]);
+}
+
+void KeepCodePage(const std::optional<CodePage>& choice) {
+    WriteKept({{CODE_PAGE, KeepingOfCodePage(choice)}});
 }
 
 }  // namespace fernwick
