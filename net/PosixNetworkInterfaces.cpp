@@ -9,8 +9,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <string_view>
 
 namespace fernwick {
+namespace {
+
+// An address with a label ("eth0:1", as ifconfig aliases are made) is named by
+// it, but only the device can be tied to: Linux allows no ':' in a device's
+// name, so what comes before it is the device, and the address is one more of
+// that device's.
+std::string DeviceOf(std::string_view name) {
+    return std::string(name.substr(0, name.find(':')));
+}
+
+}  // namespace
 
 InterfaceListing ListInterfaces() {
     ifaddrs* first = nullptr;
@@ -21,12 +34,13 @@ InterfaceListing ListInterfaces() {
     // address still has its link-layer entry, so every one is seen.
     InterfaceListing listing;
     for (const ifaddrs* entry = first; entry != nullptr; entry = entry->ifa_next) {
+        const std::string device = DeviceOf(entry->ifa_name);
         auto known = std::find_if(
             listing.interfaces.begin(), listing.interfaces.end(),
-            [&](const NetworkInterface& interface) { return interface.name == entry->ifa_name; });
+            [&](const NetworkInterface& interface) { return interface.name == device; });
         if (known == listing.interfaces.end()) {
             NetworkInterface interface;
-            interface.name = entry->ifa_name;
+            interface.name = device;
             interface.up =
                 (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
             interface.loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;

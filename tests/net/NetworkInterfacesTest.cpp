@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "Peer.h"
@@ -60,6 +61,41 @@ TEST_F(InSandbox, EveryInterfaceIsListedOnceWithItsStateAndAddresses) {
         EXPECT_EQ(*found, c.expected);
     }
 }
+
+#ifndef _WIN32
+// A second address on v0 under the label "v0:1", as an ifconfig alias is
+// made, for the life of one test.
+class LabelledAddress {
+  public:
+    LabelledAddress() { added = std::system("ip addr add 10.77.0.9/16 dev v0 label v0:1") == 0; }
+    ~LabelledAddress() {
+        if (added) {
+            std::system("ip addr del 10.77.0.9/16 dev v0 label v0:1");
+        }
+    }
+    LabelledAddress(const LabelledAddress&) = delete;
+    LabelledAddress& operator=(const LabelledAddress&) = delete;
+    bool added = false;
+};
+
+// The label names no device that a socket could be tied to.
+TEST_F(InSandbox, AnAddressUnderALabelIsOneMoreOfItsDevice) {
+    const LabelledAddress alias;
+    ASSERT_TRUE(alias.added);
+    const InterfaceListing listing = ListInterfaces();
+    ASSERT_EQ(listing.error, 0);
+    EXPECT_EQ(listing.interfaces.size(), 3U);
+    EXPECT_EQ(Find(listing.interfaces, "v0:1"), nullptr);
+    const NetworkInterface* v0 = Find(listing.interfaces, "v0");
+    ASSERT_NE(v0, nullptr);
+    EXPECT_EQ(v0->addresses, (std::vector<std::uint32_t>{TOOL_ADDRESS, 0x0A4D0009}));
+    for (const NetworkInterface& interface : listing.interfaces) {
+        SCOPED_TRACE(interface.name);
+        PlatformEndpoint tool;
+        EXPECT_TRUE(tool.Create(interface)) << tool.LastError();
+    }
+}
+#endif
 
 TEST_F(InSandbox, TheBroadcastRouteIsThatOfTheDefaultRoute) {
     const BroadcastRoute route = RouteOfBroadcast(DEVICE_PORT);
