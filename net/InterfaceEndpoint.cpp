@@ -25,6 +25,7 @@ std::optional<std::size_t> InterfaceEndpoint::Open(const std::vector<NetworkInte
         }
         members.push_back(member);
     }
+    m_openFailed = failed.has_value();
     if (on.empty()) {
         m_current = members.front();
     } else {
@@ -36,7 +37,10 @@ std::optional<std::size_t> InterfaceEndpoint::Open(const std::vector<NetworkInte
 
 bool InterfaceEndpoint::Follow(const InterfaceChoice& choice) {
     const auto on = AvailableChoice(choice, ListInterfaces().interfaces);
-    if (IsOpen() && on == m_on) {
+    // A socket that did not open is tried again: what stopped it (an address
+    // not yet usable, no descriptor left) may have passed while the listing
+    // stayed the same.
+    if (IsOpen() && !m_openFailed && on == m_on) {
         return false;
     }
     // A socket that cannot be opened shows only as exchanges without replies.

@@ -44,7 +44,8 @@ class InterfaceEndpoint final : public DatagramEndpoint {
 
     // Opens anew when `choice` takes other interfaces of the host now than
     // the endpoint holds (AvailableChoice: with nothing of it left, the
-    // routing's socket), or when nothing is open yet; whether it did. Only
+    // routing's socket), when nothing is open yet, or when a socket of the
+    // last Open did not open; whether it did. Only
     // between exchanges, and then the caller waits on the new Sockets().
     bool Follow(const InterfaceChoice& choice);
 
@@ -74,6 +75,7 @@ class InterfaceEndpoint final : public DatagramEndpoint {
     DatagramEndpoint* m_current = nullptr;  // the one socket, or the group
     std::uint64_t m_lostBefore = 0;
     int m_lastError = EBADF;
+    bool m_openFailed = false;  // a socket of the last Open did not open
 };
 
 }  // namespace fernwick

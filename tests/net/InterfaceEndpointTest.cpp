@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
+#include <memory>
 #include <vector>
 
 #include "Peer.h"
+#include "net/PlatformEndpoint.h"
 #include "net/SocketsStartup.h"
 #include "protocol/RecordLayout.h"
 #include "support/Sandbox.h"
@@ -74,6 +77,53 @@ TEST_F(InterfaceEndpointInSandbox, AnInterfaceThatTakesNoSocketIsNamedAndTheOthe
     EXPECT_EQ(endpoint.Sockets().size(), 1U);
     EXPECT_EQ(Heard(endpoint), 1);
 }
+
+#ifndef _WIN32
+// The namespace's range of ports that the system chooses from, cut to two and
+// both taken, so that no socket bound to port 0 opens until Free(); the range
+// as it was comes back at the end.
+class PortsTaken {
+  public:
+    PortsTaken() {
+        std::ifstream(RANGE) >> m_low >> m_high;
+        std::ofstream(RANGE) << "40000 40001";
+        for (int i = 0; i < 2; ++i) {
+            m_taken.push_back(std::make_unique<PlatformEndpoint>());
+            m_taken.back()->Create();
+        }
+    }
+    ~PortsTaken() {
+        Free();
+        std::ofstream(RANGE) << m_low << ' ' << m_high;
+    }
+    PortsTaken(const PortsTaken&) = delete;
+    PortsTaken& operator=(const PortsTaken&) = delete;
+
+    void Free() { m_taken.clear(); }
+
+  private:
+    static constexpr const char* RANGE = "/proc/sys/net/ipv4/ip_local_port_range";
+    int m_low = 32768;
+    int m_high = 60999;
+    std::vector<std::unique_ptr<PlatformEndpoint>> m_taken;
+};
+
+// The listing stays the same throughout: only the socket's opening changes.
+TEST_F(InterfaceEndpointInSandbox, ASocketThatDidNotOpenIsTriedAgainByTheNextFollow) {
+    const InterfaceChoice choice{{"v0"}, false};
+    InterfaceEndpoint endpoint;
+    PortsTaken ports;
+    EXPECT_TRUE(endpoint.Follow(choice));
+    EXPECT_EQ(endpoint.LastError(), EADDRINUSE);
+    EXPECT_TRUE(endpoint.Sockets().empty());
+
+    ports.Free();
+    EXPECT_TRUE(endpoint.Follow(choice));
+    EXPECT_EQ(endpoint.On(), std::vector<NetworkInterface>{v0});
+    EXPECT_EQ(Heard(endpoint), 1);
+    EXPECT_FALSE(endpoint.Follow(choice));
+}
+#endif
 
 }  // namespace
 }  // namespace fernwick
