@@ -18,12 +18,14 @@ std::string Refusal(const std::string& why) {
 
 // The value of `option` at `arguments[i]`: the word after it, or what follows
 // its '='; `i` is left on the last word taken. Nothing when the word is not
-// the option; an empty value when it has none.
+// the option; an empty value when it has none. A next word that begins with
+// "--" is the next option, as in the command line tool, not this one's value.
 std::optional<std::string> ValueOf(std::string_view option,
                                    const std::vector<std::string>& arguments, std::size_t& i) {
     const std::string_view word = arguments[i];
     if (word == option) {
-        return i + 1 < arguments.size() ? arguments[++i] : std::string();
+        const bool given = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
+        return given ? arguments[++i] : std::string();
     }
     if (word.size() > option.size() && word.starts_with(option) && word[option.size()] == '=') {
         return std::string(word.substr(option.size() + 1));

@@ -38,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
             "NoName", {"--interface"}, "--interface needs the name of an interface." + USAGE},
         OptionsCase{
             "EmptyName", {"--interface="}, "--interface needs the name of an interface." + USAGE},
+        OptionsCase{"NameIsTheNextOption",
+                    {"--interface", "--all-interfaces"},
+                    "--interface needs the name of an interface." + USAGE},
+        OptionsCase{"CodePageIsTheNextOption",
+                    {"--code-page", "--interface", "lan0"},
+                    CODE_PAGE_REFUSAL + USAGE},
         OptionsCase{"Both",
                     {"--all-interfaces", "--interface", "lan0"},
                     "--interface and --all-interfaces exclude each other." + USAGE},
