@@ -7,25 +7,30 @@
 # Authenticode (scripts/sign-windows.sh) before they go in, and the ZIP must
 # hold them as signed.
 #
-#   scripts/package-windows.sh [--certificate FILE.pfx --password-file FILE]
+#   scripts/package-windows.sh [--certificate FILE.pfx --password-file FILE [--ca FILE]]
 #                                     then: build/win32-release/fernwick-*-windows-x64.zip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 [--certificate FILE.pfx --password-file FILE]" >&2
+  echo "usage: $0 [--certificate FILE.pfx --password-file FILE [--ca FILE]]" >&2
   exit 2
 }
-certificate='' password_file=''
+certificate='' password_file='' ca=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --certificate) [ $# -ge 2 ] || usage; certificate=$(realpath "$2"); shift 2 ;;
     --password-file) [ $# -ge 2 ] || usage; password_file=$(realpath "$2"); shift 2 ;;
+    --ca) [ $# -ge 2 ] || usage; ca=(--ca "$(realpath "$2")"); shift 2 ;;
     *) usage ;;
   esac
 done
 if { [ -n "$certificate" ] && [ -z "$password_file" ]; } || { [ -z "$certificate" ] && [ -n "$password_file" ]; }; then
   echo "package-windows: --certificate and --password-file go together" >&2
+  usage
+fi
+if [ ${#ca[@]} -gt 0 ] && [ -z "$certificate" ]; then
+  echo "package-windows: --ca goes with --certificate" >&2
   usage
 fi
 
@@ -37,7 +42,7 @@ cmake --preset win32-release
 rm -f "${programs[@]}"
 cmake --build --preset win32-release -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 if [ -n "$certificate" ]; then
-  scripts/sign-windows.sh --certificate "$certificate" --password-file "$password_file" "${programs[@]}"
+  scripts/sign-windows.sh --certificate "$certificate" --password-file "$password_file" "${ca[@]}" "${programs[@]}"
 else
   echo "package-windows: the programs are not signed: no --certificate given"
 fi

@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Signs Windows programs with Authenticode (SHA-256), in place, then checks
-# each signature against the certificate it was made with. The certificate
-# and its private key come in one PKCS#12 file (.pfx or .p12, as a CA hands
-# out a code signing certificate); its password is the first line of
-# PASSWORD_FILE, never a word of the command line.
+# that each signature verifies up to a trusted root. The certificate and its
+# private key come in one PKCS#12 file (.pfx or .p12, as a CA hands out a code
+# signing certificate, with its intermediates); its password is the first
+# line of PASSWORD_FILE, never a word of the command line. The roots trusted
+# are the system's (/etc/ssl/certs/ca-certificates.crt), those of --ca FILE
+# (PEM, for a private CA) and the file's own certificates (a self-signed one).
 #
-#   sign-windows.sh --certificate FILE.pfx --password-file FILE PROGRAM.exe...
+#   sign-windows.sh --certificate FILE.pfx --password-file FILE [--ca FILE]
+#                   PROGRAM.exe...
 #
 # A program that cannot be signed is left as it was, and the script fails.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 --certificate FILE.pfx --password-file FILE PROGRAM.exe..." >&2
+  echo "usage: $0 --certificate FILE.pfx --password-file FILE [--ca FILE] PROGRAM.exe..." >&2
   exit 2
 }
 
-certificate='' password_file=''
+certificate='' password_file='' ca=''
 while [ $# -gt 0 ]; do
   case "$1" in
     --certificate) [ $# -ge 2 ] || usage; certificate=$2; shift 2 ;;
     --password-file) [ $# -ge 2 ] || usage; password_file=$2; shift 2 ;;
+    --ca) [ $# -ge 2 ] || usage; ca=$2; shift 2 ;;
     --) shift; break ;;
     -*) usage ;;
     *) break ;;
@@ -28,7 +32,7 @@ done
 if [ -z "$certificate" ] || [ -z "$password_file" ] || [ $# -eq 0 ]; then
   usage
 fi
-for file in "$certificate" "$password_file" "$@"; do
+for file in "$certificate" "$password_file" ${ca:+"$ca"} "$@"; do
   if [ ! -f "$file" ] || [ ! -r "$file" ]; then
     echo "sign-windows: cannot read $file" >&2
     exit 2
@@ -42,13 +46,20 @@ command -v osslsigncode >/dev/null || {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The certificates of the file, without the key: what the signatures are
-# checked against.
+# The certificates of the file, without the key, and the roots above them:
+# what the signatures are checked against. A CA's certificate comes with its
+# intermediates, its root is in the system's store (or --ca's).
 openssl pkcs12 -in "$certificate" -passin "file:$password_file" -nokeys -out "$work/chain.pem" 2>"$work/log" || {
   echo "sign-windows: cannot open $certificate with the password of $password_file:" >&2
   sed 's/^/  /' "$work/log" >&2
   exit 1
 }
+system_roots=/etc/ssl/certs/ca-certificates.crt
+[ -r "$system_roots" ] || system_roots=''
+for pem in "$work/chain.pem" ${ca:+"$ca"} ${system_roots:+"$system_roots"}; do
+  cat "$pem"
+  echo  # a file without a last line end would join its last line to the next
+done >"$work/trusted.pem"
 
 for program in "$@"; do
   signed="$work/$(basename "$program")"
@@ -58,7 +69,7 @@ for program in "$@"; do
     sed 's/^/  /' "$work/log" >&2
     exit 1
   fi
-  if ! osslsigncode verify -CAfile "$work/chain.pem" -in "$signed" >"$work/log" 2>&1; then
+  if ! osslsigncode verify -CAfile "$work/trusted.pem" -in "$signed" >"$work/log" 2>&1; then
     echo "sign-windows: the signature of $program does not verify:" >&2
     sed 's/^/  /' "$work/log" >&2
     exit 1

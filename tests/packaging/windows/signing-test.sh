@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# scripts/sign-windows.sh on copies of this build's two programs, with a
-# throwaway self-signed certificate made here and removed after: both
-# signatures verify against that certificate, a byte changed afterwards
-# breaks one, and a signing that cannot be done leaves the program as it was.
-# Runs no Windows program.
+# scripts/sign-windows.sh on copies of this build's two programs, with
+# throwaway certificates made here and removed after: a self-signed one, and
+# one of a CA as a CA hands it out (the file holds it and its intermediate,
+# the root is given by --ca). Both signatures verify, a byte changed
+# afterwards breaks one, and a signing that cannot be done (an untrusted
+# root among them) leaves the program as it was. Runs no Windows program.
 #
 #   signing-test.sh SIGN_SCRIPT PROGRAM.exe...
 set -uo pipefail
@@ -29,30 +30,68 @@ if ! openssl req -x509 -newkey rsa:2048 -sha256 -days 1 -nodes -subj "/CN=Fernwi
 fi
 printf 'not the password\n' >"$work/wrong-password"
 
-programs=()
-for program in "$@"; do
-  cp "$program" "$work/"
-  programs+=("$work/$(basename "$program")")
-done
+# A root, an intermediate it signs, and a code signing certificate that the
+# intermediate signs; the PKCS#12 file holds the last two.
+ca_made=1
+make_certificate() {  # NAME SUBJECT ISSUER EXTENSIONS
+  openssl req -new -newkey rsa:2048 -nodes -subj "$2" -keyout "$work/$1-key.pem" \
+    -out "$work/$1.csr" 2>/dev/null &&
+    printf '%s\n' "$4" >"$work/$1.ext" &&
+    openssl x509 -req -sha256 -days 1 -in "$work/$1.csr" -CA "$work/$3.pem" \
+      -CAkey "$work/$3-key.pem" -set_serial "0x$(openssl rand -hex 8)" \
+      -extfile "$work/$1.ext" -out "$work/$1.pem" 2>/dev/null
+}
+ca_extensions="basicConstraints=critical,CA:true
+keyUsage=critical,keyCertSign,cRLSign"
+openssl req -x509 -newkey rsa:2048 -sha256 -days 1 -nodes -subj "/CN=Fernwick test root" \
+  -addext "basicConstraints=critical,CA:true" -addext "keyUsage=critical,keyCertSign,cRLSign" \
+  -keyout "$work/root-key.pem" -out "$work/root.pem" 2>/dev/null || ca_made=0
+make_certificate intermediate "/CN=Fernwick test intermediate" root "$ca_extensions" || ca_made=0
+make_certificate leaf "/CN=Fernwick test CA signer" intermediate "keyUsage=critical,digitalSignature
+extendedKeyUsage=codeSigning" || ca_made=0
+openssl pkcs12 -export -inkey "$work/leaf-key.pem" -in "$work/leaf.pem" \
+  -certfile "$work/intermediate.pem" -passout "file:$work/password" -out "$work/ca-signer.p12" ||
+  ca_made=0
+if [ "$ca_made" = 0 ]; then
+  echo "FAILED: openssl cannot make the throwaway CA's certificates"
+  exit 1
+fi
 
-"$sign" --certificate "$work/signer.p12" --password-file "$work/password" "${programs[@]}" \
-  >"$work/log" 2>&1 || fail "sign-windows.sh failed: $(cat "$work/log")"
-for program in "${programs[@]}"; do
-  name=$(basename "$program")
-  if ! osslsigncode verify -CAfile "$work/certificate.pem" -in "$program" >"$work/verified" 2>&1; then
-    fail "$name: the signature does not verify: $(cat "$work/verified")"
-  elif ! grep -q "Subject: /CN=Fernwick test signer" "$work/verified"; then
-    fail "$name is not signed by the throwaway certificate: $(cat "$work/verified")"
-  fi
-  grep -q "Message digest algorithm  : SHA256" "$work/verified" || fail "$name: not a SHA-256 signature"
-  # A byte of the program's code changed after the signing.
-  cp "$program" "$work/changed.exe"
-  byte=$(od -An -tu1 -j 4096 -N 1 "$program")
-  printf '%b' "\\x$(printf %02x $(((byte + 1) % 256)))" |
-    dd of="$work/changed.exe" bs=1 seek=4096 conv=notrunc status=none
-  cmp -s "$program" "$work/changed.exe" && fail "$name: the byte was not changed"
-  osslsigncode verify -CAfile "$work/certificate.pem" -in "$work/changed.exe" >/dev/null 2>&1 &&
-    fail "$name: a changed byte still verifies"
+# Each signer on fresh copies: its PKCS#12 file, the --ca it needs, the root
+# that a verifier trusts, and the subject the signature names.
+signers=(
+  "self-signed|signer.p12||certificate.pem|Fernwick test signer"
+  "a CA's|ca-signer.p12|--ca $work/root.pem|root.pem|Fernwick test CA signer"
+)
+for signer in "${signers[@]}"; do
+  IFS='|' read -r what file ca root subject <<<"$signer"
+  copies="$work/copies-${file%.p12}"
+  mkdir "$copies"
+  programs=()
+  for program in "$@"; do
+    cp "$program" "$copies/"
+    programs+=("$copies/$(basename "$program")")
+  done
+  # shellcheck disable=SC2086  # the words of --ca
+  "$sign" --certificate "$work/$file" --password-file "$work/password" $ca "${programs[@]}" \
+    >"$work/log" 2>&1 || fail "$what: sign-windows.sh failed: $(cat "$work/log")"
+  for program in "${programs[@]}"; do
+    name="$what $(basename "$program")"
+    if ! osslsigncode verify -CAfile "$work/$root" -in "$program" >"$work/verified" 2>&1; then
+      fail "$name: the signature does not verify: $(cat "$work/verified")"
+    elif ! grep -q "Subject: /CN=$subject" "$work/verified"; then
+      fail "$name is not signed by the throwaway certificate: $(cat "$work/verified")"
+    fi
+    grep -q "Message digest algorithm  : SHA256" "$work/verified" || fail "$name: not a SHA-256 signature"
+    # A byte of the program's code changed after the signing.
+    cp "$program" "$work/changed.exe"
+    byte=$(od -An -tu1 -j 4096 -N 1 "$program")
+    printf '%b' "\\x$(printf %02x $(((byte + 1) % 256)))" |
+      dd of="$work/changed.exe" bs=1 seek=4096 conv=notrunc status=none
+    cmp -s "$program" "$work/changed.exe" && fail "$name: the byte was not changed"
+    osslsigncode verify -CAfile "$work/$root" -in "$work/changed.exe" >/dev/null 2>&1 &&
+      fail "$name: a changed byte still verifies"
+  done
 done
 
 # What cannot be signed: the program stays as it was, and the script says why.
@@ -62,6 +101,8 @@ cases=(
   "wrong password|--certificate $work/signer.p12 --password-file $work/wrong-password|cannot open"
   "no password file|--certificate $work/signer.p12 --password-file $work/missing|cannot read"
   "no certificate|--password-file $work/password|usage:"
+  "a root not trusted|--certificate $work/ca-signer.p12 --password-file $work/password|does not verify"
+  "no --ca file|--certificate $work/ca-signer.p12 --password-file $work/password --ca $work/missing|cannot read"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r what args message <<<"$case"
@@ -75,4 +116,4 @@ for case in "${cases[@]}"; do
 done
 
 [ "$failures" = 0 ] || exit 1
-echo "both programs signed and verified; the refusals leave them unsigned"
+echo "both programs signed and verified by each signer; the refusals leave them unsigned"
