@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "net/AddressLabel.h"
 #include "net/ErrorText.h"
 
 namespace fernwick {
@@ -43,7 +44,8 @@ LinuxAddressPlaces::LinuxAddressPlaces() {
         if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET) {
             sockaddr_in address{};
             std::memcpy(&address, entry->ifa_addr, sizeof address);
-            m_listed.AddOwn(ntohl(address.sin_addr.s_addr), indexes[entry->ifa_name]);
+            m_listed.AddOwn(ntohl(address.sin_addr.s_addr),
+                            indexes[DeviceOfAddressName(entry->ifa_name)]);
         }
     }
     ::freeifaddrs(first);

@@ -12,18 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "net/AddressLabel.h"
+
 namespace fernwick {
-namespace {
-
-// An address with a label ("eth0:1", as ifconfig aliases are made) is named by
-// it, but only the device can be tied to: Linux allows no ':' in a device's
-// name, so what comes before it is the device, and the address is one more of
-// that device's.
-std::string DeviceOf(std::string_view name) {
-    return std::string(name.substr(0, name.find(':')));
-}
-
-}  // namespace
 
 InterfaceListing ListInterfaces() {
     ifaddrs* first = nullptr;
@@ -34,7 +25,7 @@ InterfaceListing ListInterfaces() {
     // address still has its link-layer entry, so every one is seen.
     InterfaceListing listing;
     for (const ifaddrs* entry = first; entry != nullptr; entry = entry->ifa_next) {
-        const std::string device = DeviceOf(entry->ifa_name);
+        const std::string device = DeviceOfAddressName(entry->ifa_name);
         auto known = std::find_if(
             listing.interfaces.begin(), listing.interfaces.end(),
             [&](const NetworkInterface& interface) { return interface.name == device; });

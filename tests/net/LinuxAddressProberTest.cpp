@@ -30,6 +30,7 @@ const test::ProbeCase SEGMENT[] = {
     {"free on the default route's link", "10.77.0.9", Answer::Free, {}, ""},
     {"behind a gateway", "10.99.0.7", Answer::NotProbed, {}, "not on a link of this PC"},
     {"this PC's own on the segment", "10.78.0.1", Answer::Held, LAN0, ""},
+    {"this PC's own under a label", "10.78.0.5", Answer::Held, LAN0, ""},
     {"this PC's loopback", "127.0.0.1", Answer::NotProbed, {}, "it is an address of this PC"},
     {"the segment's broadcast", "10.78.255.255", Answer::NotProbed, {}, NOT_UNICAST},
 };
