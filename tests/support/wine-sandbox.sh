@@ -147,8 +147,10 @@ mount -t tmpfs -o mode=0700 tmpfs "$server_dir"
 
 # The prepared prefix: made once, by the first run that finds none (or one
 # prepared otherwise, by an earlier version of this script), while the others
-# wait on the lock.
-prepared="wineboot, fonts-wine"
+# wait on the lock. The marker says whether the fonts were there, so that
+# installing them later makes the prefix again.
+prepared=wineboot
+[ ! -d /usr/share/wine/fonts ] || prepared="wineboot, fonts-wine"
 exec 9>"$prefix.lock"
 flock 9
 if [ "$(cat "$prefix/.fernwick-ready" 2>/dev/null)" != "$prepared" ]; then
