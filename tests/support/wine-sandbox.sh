@@ -23,7 +23,9 @@
 #    that tmpfs, so that parallel runs share no registry and leave DIR as it
 #    was; DIR itself is made on first use, inside such a sandbox too;
 #  - is the first process of a private PID namespace, so the wineserver and
-#    Wine's services die with it, however it ends.
+#    Wine's services die with it, however it ends;
+#  - leaves nothing in the host's /tmp but /tmp/.wine-$UID, made once as
+#    Wine makes it.
 # The Wine session is started before the program with its output in a file
 # of the private tmpfs (shown if it fails), so that Wine's background
 # services never hold the caller's pipes.
@@ -80,14 +82,33 @@ if [ "$inside" = 0 ]; then
   if is_sandbox "$(interfaces)"; then
     net=()  # a sandbox already: the program's tests need its network
   fi
+  # Debian's Wine keeps its server sockets in a folder of the host's /tmp
+  # named in the prefix (below), which the prefix's creation makes and each
+  # run covers with a tmpfs of its own. Every run of the prefix holds this
+  # lock shared for as long as any process of its sandbox lives; the last to
+  # end removes the folder. Not while another run has its tmpfs there: an
+  # unlinked mount point is unmounted in every namespace.
+  mkdir -p "$(dirname "$prefix")"
+  exec 8>"$prefix.runs"
+  flock -s 8
+  status=0
   # setarch -R: every process of the sandbox lays out its memory without
   # randomisation. Wine maps the shared user data at a fixed address, and a
   # randomised layout has now and then held that address already ("failed to
   # map the shared user data: c0000018"), so that a program or the session
-  # died before it began.
-  exec unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
+  # died before it began. setpriv --pdeathsig: the sandbox dies with this
+  # script, however it ends.
+  setpriv --pdeathsig KILL -- \
+    unshare "${net[@]}" --mount --propagation private --pid --fork --kill-child --mount-proc \
     setarch "$(uname -m)" -R "$0" --inside --prefix "$prefix" $([ "$raw" = 1 ] && echo --raw-output) --display "$display" \
-    $([ "$host" = 1 ] && echo --host-command) -- "$@"
+    $([ "$host" = 1 ] && echo --host-command) -- "$@" || status=$?
+  if flock -n -x 8; then
+    wine_tmp=$(cat "$prefix/wineserver" 2>/dev/null || true)
+    if [[ $wine_tmp =~ ^wine-[A-Za-z0-9]+$ ]]; then
+      rm -rf "/tmp/$wine_tmp"
+    fi
+  fi
+  exit "$status"
 fi
 
 # Inside: the first process of the new PID namespace, where a fresh network
@@ -126,9 +147,10 @@ mount -t tmpfs -o mode=0700 tmpfs "$server_dir"
 
 # The prepared prefix: made once, by the first run that finds none (or one
 # prepared otherwise, by an earlier version of this script), while the others
-# wait on the lock.
-prepared="wineboot, fonts-wine"
-mkdir -p "$(dirname "$prefix")"
+# wait on the lock. The marker says whether the fonts were there, so that
+# installing them later makes the prefix again.
+prepared=wineboot
+[ ! -d /usr/share/wine/fonts ] || prepared="wineboot, fonts-wine"
 exec 9>"$prefix.lock"
 flock 9
 if [ "$(cat "$prefix/.fernwick-ready" 2>/dev/null)" != "$prepared" ]; then
@@ -160,7 +182,8 @@ export WINEPREFIX=$server_dir/prefix
 # Debian's Wine keeps the server's socket not in /tmp/.wine-$UID but in the
 # folder of /tmp that the prefix names, beside the sockets of every other run
 # of that prefix: a tmpfs of this run's own there too, so that no run meets
-# another's server, nor leaves its socket behind.
+# another's server, nor leaves its socket behind. The folder itself goes
+# with the prefix's last run (above).
 wine_tmp=$(cat "$prefix/wineserver" 2>/dev/null || true)
 if [[ $wine_tmp =~ ^wine-[A-Za-z0-9]+$ ]]; then
   mkdir -p -m 0700 "/tmp/$wine_tmp"
