@@ -4,6 +4,7 @@
 
 #include "protocol/CodePageTables.h"
 #include "protocol/EscapedByte.h"
+#include "protocol/SecretWipe.h"
 #include "protocol/Utf8.h"
 
 namespace fernwick {
@@ -141,15 +142,25 @@ std::u16string CodePage::ToUtf16(std::string_view bytes) const {
 
 std::optional<std::string> CodePage::FromUtf16(std::u16string_view text) const {
     std::string bytes;
+    if (!FromUtf16Into(text, bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool CodePage::FromUtf16Into(std::u16string_view text, std::string& bytes) const {
+    WipeText(bytes);
+    // Reserved once, so the buffer never moves and leaves no copy behind.
     bytes.reserve(text.size());
     for (const char16_t unit : text) {
         const auto byte = FromUnicode(unit);
         if (!byte) {
-            return std::nullopt;
+            WipeText(bytes);
+            return false;
         }
         bytes += static_cast<char>(*byte);
     }
-    return bytes;
+    return true;
 }
 
 }  // namespace fernwick

@@ -68,6 +68,10 @@ class CodePage {
     // surrogate half included.
     std::u16string ToUtf16(std::string_view bytes) const;
     std::optional<std::string> FromUtf16(std::u16string_view text) const;
+    // The same straight into `bytes`, for a text that must not be copied (a
+    // password): its earlier value is wiped first, and so is what it holds
+    // when a character has no byte. Whether every character converted.
+    bool FromUtf16Into(std::u16string_view text, std::string& bytes) const;
 
     friend bool operator==(const CodePage& a, const CodePage& b) { return a.m_table == b.m_table; }
 

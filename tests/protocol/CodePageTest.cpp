@@ -4,6 +4,7 @@
 
 #include "protocol/TextCodePage.h"
 #include "protocol/Utf8.h"
+#include "support/ConfigDialogCases.h"
 
 namespace fernwick {
 namespace {
@@ -178,6 +179,19 @@ TEST(Western, ConvertsUtf16BothWaysAndRefusesWhatHasNoByte) {
     EXPECT_EQ(WESTERN.FromUtf16(u"\u00DC \u20AC"), bytes);
     EXPECT_EQ(WESTERN.FromUtf16(u"a\u2192"), std::nullopt);     // →
     EXPECT_EQ(WESTERN.FromUtf16(u"\U0001F600"), std::nullopt);  // a surrogate pair
+}
+
+TEST(Western, ConvertsUtf16IntoTheCallersBufferAndEmptiesItOnRefusal) {
+    std::string password = "an earlier, longer password";
+    const char* const buffer = password.data();
+    EXPECT_TRUE(WESTERN.FromUtf16Into(u"s\u00E9same \u20AC", password));
+    EXPECT_EQ(password, "s\xE9same \x80");
+    EXPECT_EQ(password.data(), buffer);  // no second buffer held the bytes
+
+    // The bytes converted before the refused character are wiped with the rest.
+    EXPECT_FALSE(WESTERN.FromUtf16Into(u"s\u00E9same \u2192", password));  // →
+    EXPECT_EQ(password, "");
+    EXPECT_EQ(test::Storage(password), std::string(password.capacity(), '\0'));
 }
 
 TEST(Western, ConvertsUtf8InPlaceWhereItStood) {

@@ -9,6 +9,7 @@
 #include "desktop/templates/Templates.h"
 #include "dialogs/ConfigBinding.h"
 #include "protocol/SecretWipe.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 namespace {
@@ -50,8 +51,11 @@ void CConfigDlg::OnInitDialog() {
 }
 
 void CConfigDlg::accept() {
-    ConfigControls read = ReadControls();
-    const std::optional<ValidationFailure> refused = ExchangeToMembers(read, m_members);
+    ConfigControls read;
+    std::optional<ValidationFailure> refused = ReadControls(read);
+    if (!refused) {
+        refused = ExchangeToMembers(read, m_members);
+    }
     WipeText(read.password);
     if (refused) {
         ShowValidationMessage(*this, CodePageToQString(refused->message),
@@ -62,8 +66,7 @@ void CConfigDlg::accept() {
     ModalDialog::accept();
 }
 
-ConfigControls CConfigDlg::ReadControls() const {
-    ConfigControls read;
+std::optional<ValidationFailure> CConfigDlg::ReadControls(ConfigControls& read) const {
     for (const AddressBinding& address : CONFIG_ADDRESSES) {
         read.*address.value = ControlOf<IpAddressEdit>(address.field).Address();
     }
@@ -71,12 +74,11 @@ ConfigControls CConfigDlg::ReadControls() const {
         read.*check.value = ControlOf<QCheckBox>(check.field).isChecked();
     }
     for (const TextBinding& text : CONFIG_TEXTS) {
-        // A field takes no character without a byte of the code page, so every
-        // text converts.
-        read.*text.value =
-            QStringToCodePage(ControlOf<FieldEdit>(text.field).text()).value_or(std::string());
+        if (!QStringToCodePage(ControlOf<FieldEdit>(text.field).text(), read.*text.value)) {
+            return ValidationFailure{text.field, OutsideCodePageMessage()};
+        }
     }
-    return read;
+    return std::nullopt;
 }
 
 void CConfigDlg::ShowControls(const ConfigControls& shown) {

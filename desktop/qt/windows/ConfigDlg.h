@@ -41,7 +41,11 @@ class CConfigDlg : public ModalDialog {
     void OnInitDialog() override;
 
   private:
-    ConfigControls ReadControls() const;
+    // Into `read`, which holds the password as the only copy of ours. The
+    // first text field holding a character without a byte of the code page is
+    // refused: such a character can reach a field by ways the typing rules do
+    // not see (an input method, an assistive tool), and is never replaced.
+    std::optional<ValidationFailure> ReadControls(ConfigControls& read) const;
     void ShowControls(const ConfigControls& shown);
 
     template <class Widget>

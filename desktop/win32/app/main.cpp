@@ -39,7 +39,8 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
                    int /*show*/) {
     const auto parsed = fernwick::ParseLocatorOptions(Arguments());
     if (const auto* refusal = std::get_if<std::string>(&parsed)) {
-        fernwick::ShowMessage(nullptr, *refusal);
+        // In UTF-8, as the arguments it may quote, not in the code page.
+        fernwick::ShowMessage(nullptr, fernwick::WideFromUtf8(*refusal));
         return 2;
     }
     const auto& options = std::get<fernwick::LocatorOptions>(parsed);

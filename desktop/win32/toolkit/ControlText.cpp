@@ -9,18 +9,23 @@
 
 namespace fernwick {
 
-std::string ReadText(HWND control) {
+bool ReadText(HWND control, std::string& bytes) {
     std::vector<wchar_t> wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1);
     const int length = GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()));
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i) {
-        bytes += static_cast<char>(
-            TextCodePage()
-                .FromUnicode(static_cast<char16_t>(wide[static_cast<std::size_t>(i)]))
-                .value_or('?'));
-    }
+    // On Windows a wchar_t is a UTF-16 code unit.
+    const bool converted = TextCodePage().FromUtf16Into(
+        std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()),
+                            static_cast<std::size_t>(length)),
+        bytes);
     SecureZeroMemory(wide.data(), wide.size() * sizeof(wchar_t));
+    return converted;
+}
+
+std::optional<std::string> ReadText(HWND control) {
+    std::string bytes;
+    if (!ReadText(control, bytes)) {
+        return std::nullopt;
+    }
     return bytes;
 }
 

@@ -22,8 +22,11 @@ std::wstring ApplicationTitle() {
 }
 
 void ShowMessage(HWND owner, std::string_view message) {
-    MessageBoxW(owner, CodePageToWide(message).c_str(), ApplicationTitle().c_str(),
-                MB_OK | MB_ICONEXCLAMATION);
+    ShowMessage(owner, CodePageToWide(message));
+}
+
+void ShowMessage(HWND owner, const std::wstring& message) {
+    MessageBoxW(owner, message.c_str(), ApplicationTitle().c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ShowValidationMessage(HWND dialog, std::string_view message, HWND field) {

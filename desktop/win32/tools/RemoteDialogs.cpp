@@ -57,12 +57,15 @@ void SetControlText(HWND dialog, int id, const wchar_t* text) {
     SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
-Program::Program(const std::wstring& linuxPath) {
+Program::Program(const std::wstring& linuxPath, const std::wstring& arguments) {
     std::wstring command = L"\"Z:";
     for (const wchar_t c : linuxPath) {
         command += c == L'/' ? L'\\' : c;
     }
     command += L"\"";
+    if (!arguments.empty()) {
+        command += L" " + arguments;
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     m_started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,

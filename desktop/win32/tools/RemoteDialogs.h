@@ -26,11 +26,12 @@ bool WaitForText(HWND dialog, int id, const std::wstring& part,
 void Press(HWND dialog, int id);
 void SetControlText(HWND dialog, int id, const wchar_t* text);
 
-// A program started from a Linux path (the prefix maps / to Z:), ended with
-// this object if it is still running then.
+// A program started from a Linux path (the prefix maps / to Z:) with the
+// command line's `arguments` after its name, ended with this object if it is
+// still running then.
 class Program {
   public:
-    explicit Program(const std::wstring& linuxPath);
+    explicit Program(const std::wstring& linuxPath, const std::wstring& arguments = L"");
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

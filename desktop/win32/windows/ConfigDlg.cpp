@@ -6,6 +6,7 @@
 #include "desktop/win32/toolkit/ValidationMessage.h"
 #include "dialogs/ConfigBinding.h"
 #include "protocol/SecretWipe.h"
+#include "protocol/TextCodePage.h"
 
 namespace fernwick {
 
@@ -35,8 +36,11 @@ BOOL CConfigDlg::OnInitDialog() {
 }
 
 void CConfigDlg::OnOK() {
-    ConfigControls read = ReadControls();
-    const std::optional<ValidationFailure> refused = ExchangeToMembers(read, m_members);
+    ConfigControls read;
+    std::optional<ValidationFailure> refused = ReadControls(read);
+    if (!refused) {
+        refused = ExchangeToMembers(read, m_members);
+    }
     WipeText(read.password);
     if (refused) {
         ShowValidationMessage(m_hWnd, refused->message, ControlOf(refused->field));
@@ -52,8 +56,7 @@ void CConfigDlg::OnCancel() {
     ModalDialog::OnCancel();
 }
 
-ConfigControls CConfigDlg::ReadControls() const {
-    ConfigControls read;
+std::optional<ValidationFailure> CConfigDlg::ReadControls(ConfigControls& read) const {
     for (const AddressBinding& address : CONFIG_ADDRESSES) {
         read.*address.value = ReadAddress(ControlOf(address.field));
     }
@@ -61,9 +64,11 @@ ConfigControls CConfigDlg::ReadControls() const {
         read.*check.value = IsChecked(ControlOf(check.field));
     }
     for (const TextBinding& text : CONFIG_TEXTS) {
-        read.*text.value = ReadText(ControlOf(text.field));
+        if (!ReadText(ControlOf(text.field), read.*text.value)) {
+            return ValidationFailure{text.field, OutsideCodePageMessage()};
+        }
     }
-    return read;
+    return std::nullopt;
 }
 
 void CConfigDlg::ShowControls(const ConfigControls& shown) const {

@@ -36,7 +36,10 @@ class CConfigDlg : public ModalDialog {
     void OnCancel() override;
 
   private:
-    ConfigControls ReadControls() const;
+    // Into `read`, which holds the password as the only copy of ours. The
+    // first text field holding a character without a byte of the code page is
+    // refused (see ReadText), never read with a stand-in.
+    std::optional<ValidationFailure> ReadControls(ConfigControls& read) const;
     void ShowControls(const ConfigControls& shown) const;
     HWND ControlOf(ConfigField field) const { return Control(ControlName(field)); }
     // The password field's text goes before its window does.

@@ -56,7 +56,8 @@ int CSelectDeviceDlg::ChosenPosition() const {
         // The items are the labels of the code page, so every one converts.
         items.push_back(WideToCodePage(text.c_str()).value_or(""));
     }
-    return ChoiceOfTypedText(items, ReadText(m_cbDevices));
+    // A text with a character without a byte names no item, as an empty one.
+    return ChoiceOfTypedText(items, ReadText(m_cbDevices).value_or(""));
 }
 
 }  // namespace fernwick

@@ -8,12 +8,14 @@
 #include <QSocketNotifier>
 #include <QTest>
 
+#include "PrivateSettings.h"
 #include "desktop/qt/windows/LocatorDlg.h"
 #include "support/RecordBuilders.h"
 #include "support/ScriptedEndpoint.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const fernwick::test::PrivateSettings settings;
     fernwick::test::ScriptedEndpoint socket;
     fernwick::CLocatorDlg window(socket);
     QSocketNotifier keys(STDIN_FILENO, QSocketNotifier::Read);

@@ -10,6 +10,7 @@
 #include "desktop/qt/toolkit/FieldEdit.h"
 #include "desktop/qt/toolkit/IpAddressEdit.h"
 #include "desktop/templates/ResourceIds.h"
+#include "protocol/TextCodePage.h"
 #include "support/ConfigDialogCases.h"
 
 namespace fernwick {
@@ -113,6 +114,22 @@ TEST_F(ConfigDlgTest, EachFailedOkShowsOneMessageInDataExchangeOrder) {
     EXPECT_TRUE(none.texts.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_entry.m_record.location(), "Hall B");
+}
+
+// An input method or an assistive tool can set what the typing rules refuse.
+TEST_F(ConfigDlgTest, OkRefusesACharacterWithoutAByteWhereverItCameFrom) {
+    const DeviceEntry before = dialog.m_entry;
+    for (const int id : {IDC_LOCATION, IDC_PASSWORD}) {
+        Edit(id).setText(u8"Hall \u2192 B");  // →
+        test::MessageBoxes boxes;
+        ClickOk();
+        ASSERT_EQ(boxes.texts.size(), 1U) << id;
+        EXPECT_EQ(boxes.texts[0], QString::fromStdString(OutsideCodePageMessage()));
+        EXPECT_EQ(dialog.focusWidget(), &Edit(id)) << id;
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.m_entry, before);
+        Edit(id).setText("Hall B");
+    }
 }
 
 TEST_F(ConfigDlgTest, OkWritesTheEditsIntoTheRecordAndKeepsTheRest) {

@@ -174,7 +174,7 @@ TEST_F(SearchOnOverTwoLinks, AKeptInterfaceThatIsGoneIsShownSoAndTheRoutingTakes
         aboutOpened = modal.windowTitle() == "About Fernwick Locator";
         static_cast<QDialog&>(modal).accept();
     });
-    window.OnSysCommand(WindowMenu(window).actions().back()->data().toUInt());
+    test::Choose(window, *WindowMenu(window).actions().back());
     EXPECT_TRUE(aboutOpened);
 
     // Back, it carries the next search again: the choice was kept throughout.

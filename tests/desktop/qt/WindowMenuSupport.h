@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "desktop/qt/windows/LocatorDlg.h"
@@ -61,12 +62,19 @@ inline std::vector<QString> CheckedEntries(CLocatorDlg& window, const QString& t
     return checked;
 }
 
-// Chooses the entry `text` of the submenu `title`, as a click on it does.
+// Chooses `entry` of the window's menu or of one of its submenus as a click
+// does, by triggering it, then lets the window take its queued command.
+inline void Choose(CLocatorDlg& window, QAction& entry) {
+    entry.trigger();
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+}
+
+// Chooses the entry `text` of the submenu `title`.
 inline void ChooseEntry(CLocatorDlg& window, const QString& title, const QString& text) {
     if (const QMenu* submenu = OpenSubmenu(window, title)) {
-        for (const QAction* action : submenu->actions()) {
+        for (QAction* action : submenu->actions()) {
             if (action->text() == text) {
-                window.OnSysCommand(action->data().toUInt());
+                Choose(window, *action);
                 return;
             }
         }

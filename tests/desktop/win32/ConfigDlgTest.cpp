@@ -279,6 +279,37 @@ TEST_F(ConfigDlgTest, EachFailedOkShowsOneMessageInDataExchangeOrder) {
     EXPECT_EQ(warned, std::vector<bool>(std::size(refusals), true));
 }
 
+// An input method's result or an assistive tool's WM_SETTEXT passes the
+// typing rules: OK refuses it rather than send a stand-in.
+TEST_F(ConfigDlgTest, OkRefusesACharacterWithoutAByteWhereverItCameFrom) {
+    const int fields[] = {IDC_LOCATION, IDC_PASSWORD};
+    std::vector<std::wstring> messages;
+    steps.On(CONFIGURATION, [&](HWND d) {
+        const DeviceEntry before = dialog.m_entry;
+        for (const int id : fields) {
+            test::SetControlText(d, id, L"Hall \u2192 B");  // →
+            const std::size_t shown = messages.size();
+            Click(d, IDOK);
+            ASSERT_EQ(messages.size(), shown + 1) << id;
+            EXPECT_EQ(GetFocus(), GetDlgItem(d, id)) << id;
+            EXPECT_TRUE(AllSelected(GetDlgItem(d, id))) << id;
+            EXPECT_EQ(dialog.m_entry, before);
+            test::SetControlText(d, id, L"Hall B");
+        }
+        Click(d, IDCANCEL);
+    });
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        steps.On(test::MessageBoxCaption(), [&](HWND box) {
+            messages.push_back(test::MessageText(box));
+            Click(box, IDOK);
+        });
+    }
+    EXPECT_EQ(Run(), IDCANCEL);
+    const std::string refusal = OutsideCodePageMessage();
+    EXPECT_EQ(messages, std::vector<std::wstring>(std::size(fields),
+                                                  std::wstring(refusal.begin(), refusal.end())));
+}
+
 TEST_F(ConfigDlgTest, OkWritesTheEditsIntoTheRecordAndKeepsTheRest) {
     steps.On(CONFIGURATION, [](HWND d) {
         Click(d, IDC_USE_DHCP);

@@ -396,7 +396,7 @@ TEST_F(LocatorDlgTest, ASearchGoesOnBehindTheAboutBoxAndCompletesThere) {
             if ((test::StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
                 aboutIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
             } else {
-                aboutTexts.push_back(ReadText(child));
+                aboutTexts.push_back(ReadText(child).value());
             }
         }
         Click(about, IDOK);

@@ -71,6 +71,18 @@ TEST(LocatorExe, SearchesListsConfiguresAndReportsAgainstTheSimulatedDevices) {
     EXPECT_TRUE(locator.Ends(10s));
 }
 
+// Its arguments come in UTF-16 and the refusal quotes them: not in the code page.
+TEST(LocatorExe, RefusesAnUnknownArgumentQuotingItAsGiven) {
+    const remote::Program locator(g_locator, L"B\u00FCro");
+    ASSERT_TRUE(locator.Started());
+    const HWND box = remote::WaitForDialog(L"fernwick-locator");
+    ASSERT_NE(box, nullptr);
+    constexpr int MESSAGE_TEXT = 0xFFFF;  // the message box's static text
+    EXPECT_EQ(remote::ControlText(box, MESSAGE_TEXT).rfind(L"Unknown argument: B\u00FCro.", 0), 0U);
+    remote::Press(box, IDOK);
+    EXPECT_TRUE(locator.Ends(10s));
+}
+
 }  // namespace
 }  // namespace fernwick
 

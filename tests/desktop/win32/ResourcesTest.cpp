@@ -69,5 +69,26 @@ TEST(Resources, TheManifestBringsTheCommonControlsSix) {
         << std::string(path, path + wcslen(path));
 }
 
+// The assembly the manifest names is the program of this version, the version
+// resource's.
+TEST(Resources, TheManifestNamesTheProgramsVersion) {
+    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(found, nullptr);  // RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID
+    const std::string manifest(static_cast<const char*>(LockResource(LoadResource(nullptr, found))),
+                               SizeofResource(nullptr, found));
+    const test::VersionResource version(test::OwnPath());
+    const VS_FIXEDFILEINFO* fixed = version.Fixed();
+    ASSERT_NE(fixed, nullptr);
+    const std::string expected = std::to_string(HIWORD(fixed->dwFileVersionMS)) + '.' +
+                                 std::to_string(LOWORD(fixed->dwFileVersionMS)) + '.' +
+                                 std::to_string(HIWORD(fixed->dwFileVersionLS)) + '.' +
+                                 std::to_string(LOWORD(fixed->dwFileVersionLS));
+    EXPECT_NE(
+        manifest.find("<assemblyIdentity type=\"win32\" name=\"Fernwick.Locator\" version=\"" +
+                      expected + "\""),
+        std::string::npos)
+        << manifest.substr(0, 300);
+}
+
 }  // namespace
 }  // namespace fernwick

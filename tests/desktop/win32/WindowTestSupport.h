@@ -26,7 +26,7 @@ inline std::wstring MessageBoxCaption() {
 
 // A control's text as the dialogs' rules see it, Windows-1252 bytes.
 inline std::string Read(HWND dialog, int id) {
-    return ReadText(GetDlgItem(dialog, id));
+    return ReadText(GetDlgItem(dialog, id)).value();  // throws for a text off the code page
 }
 
 // Presses and releases a key on the keyboard of `dialog`, the active window.
