@@ -8,13 +8,13 @@
 #include <QShortcut>
 #include <QSocketNotifier>
 
+#include "desktop/menus/MenuSettings.h"
 #include "desktop/qt/toolkit/CodePageText.h"
 #include "desktop/qt/toolkit/ProgressBar.h"
 #include "desktop/qt/toolkit/TranscriptEdit.h"
 #include "desktop/qt/toolkit/ValidationMessage.h"
 #include "desktop/qt/windows/AboutDlg.h"
 #include "desktop/qt/windows/ConfigDlg.h"
-#include "desktop/qt/windows/MenuSettings.h"
 #include "desktop/qt/windows/ProgramIcon.h"
 #include "desktop/qt/windows/SelectDeviceDlg.h"
 #include "desktop/qt/windows/Submenu.h"

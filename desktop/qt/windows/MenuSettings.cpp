@@ -1,4 +1,4 @@
-#include "desktop/qt/windows/MenuSettings.h"
+#include "desktop/menus/MenuSettings.h"
 
 #include <QSettings>
 

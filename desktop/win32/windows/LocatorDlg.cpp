@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "desktop/menus/MenuSettings.h"
 #include "desktop/startup/StartingChoices.h"
 #include "desktop/templates/ProgramStrings.h"
 #include "desktop/templates/Templates.h"
@@ -14,7 +15,6 @@
 #include "desktop/win32/toolkit/ValidationMessage.h"
 #include "desktop/win32/windows/AboutDlg.h"
 #include "desktop/win32/windows/ConfigDlg.h"
-#include "desktop/win32/windows/MenuSettings.h"
 #include "desktop/win32/windows/SelectDeviceDlg.h"
 #include "desktop/win32/windows/Submenu.h"
 #include "net/WindowsText.h"

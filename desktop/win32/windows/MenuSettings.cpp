@@ -1,4 +1,4 @@
-#include "desktop/win32/windows/MenuSettings.h"
+#include "desktop/menus/MenuSettings.h"
 
 #include <windows.h>
 

@@ -11,9 +11,9 @@
 
 #include "WindowMenuSupport.h"
 #include "WindowTestSupport.h"
+#include "desktop/menus/MenuSettings.h"
 #include "desktop/templates/ResourceIds.h"
 #include "desktop/win32/windows/LocatorDlg.h"
-#include "desktop/win32/windows/MenuSettings.h"
 #include "net/SocketsStartup.h"
 #include "protocol/TextCodePage.h"
 #include "support/Sandbox.h"
