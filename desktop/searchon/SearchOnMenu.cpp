@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "desktop/templates/ProgramStrings.h"
 #include "protocol/Utf8.h"
@@ -21,11 +22,22 @@ std::string AsMenuText(const std::string& text) {
     return shown;
 }
 
-std::string GoneText(const std::string& name) {
+// Why the chosen interface `name` has no entry of its own on `host`.
+const char* UnfitFormat(const std::string& name, const std::vector<NetworkInterface>& host) {
+    const auto found = std::find_if(host.begin(), host.end(),
+                                    [&](const NetworkInterface& i) { return i.name == name; });
+    if (found == host.end() || found->loopback) {
+        return IDS_INTERFACE_GONE;
+    }
+    return found->up ? IDS_INTERFACE_NO_ADDRESS : IDS_INTERFACE_DOWN;
+}
+
+std::string UnfitText(const std::string& name, const std::vector<NetworkInterface>& host) {
+    const char* format = UnfitFormat(name, host);
     const std::string escaped = AsMenuText(EscapeUtf8Controls(name));
-    std::string text(escaped.size() + sizeof IDS_INTERFACE_GONE, '\0');
-    text.resize(static_cast<std::size_t>(
-        std::snprintf(text.data(), text.size(), IDS_INTERFACE_GONE, escaped.c_str())));
+    std::string text(escaped.size() + std::strlen(format) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(std::snprintf(text.data(), text.size(), format, escaped.c_str())));
     return text;
 }
 
@@ -64,7 +76,7 @@ std::vector<SearchOnItem> SearchOnItems(const InterfaceChoice& chosen,
                 [&](const NetworkInterface& interface) { return interface.name == *name; });
             const bool named = std::find(chosen.names.begin(), name, *name) != name;
             if (!there && !named) {
-                add({GoneText(*name), 0, true, false, {{*name}, false}});
+                add({UnfitText(*name, host), 0, true, false, {{*name}, false}});
             }
         }
     }

@@ -14,7 +14,8 @@ using SearchOnItem = MenuItem<InterfaceChoice>;
 // The submenu for `chosen` on a host with the interfaces `host`, built anew
 // each time it opens: the routing's entry, All interfaces, one entry per
 // interface that can carry a search ("lan0 (10.78.0.1)"), and, checked but
-// disabled, each interface chosen that is gone or unfit ("lan9 (gone)"). The
+// disabled, each interface chosen that is gone or unfit ("lan9 (gone)",
+// "eth0 (down)"). The
 // entries of `chosen` are checked; with nothing of it left, the search goes
 // where the routing sends it, whose entry stays unchecked so that the gone
 // choice is what the menu shows.

@@ -12,11 +12,15 @@ inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 // The submenu above About that chooses the interfaces a search goes out by,
 // and its entries' command identifiers, multiples of 16 like IDM_ABOUTBOX.
 // Each interface that can carry a search has an entry, "NAME (ADDRESS)"; an
-// interface chosen but no longer there shows as IDS_INTERFACE_GONE.
+// interface chosen that cannot carry one says why: no longer there
+// (IDS_INTERFACE_GONE), down, as with its cable unplugged, or without an
+// IPv4 address.
 inline constexpr char IDS_SEARCH_ON[] = "Search on";
 inline constexpr char IDS_SEARCH_ROUTED[] = "Where the routing sends it";
 inline constexpr char IDS_SEARCH_ALL[] = "All interfaces";
 inline constexpr char IDS_INTERFACE_GONE[] = "%s (gone)";
+inline constexpr char IDS_INTERFACE_DOWN[] = "%s (down)";
+inline constexpr char IDS_INTERFACE_NO_ADDRESS[] = "%s (no IPv4 address)";
 inline constexpr unsigned IDM_SEARCH_ROUTED = 0x0020;
 inline constexpr unsigned IDM_SEARCH_ALL = 0x0030;
 // The first interface's; the others follow 16 apart, below the window

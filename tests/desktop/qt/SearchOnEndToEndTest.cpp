@@ -153,7 +153,7 @@ TEST_F(SearchOnOverTwoLinks, AChoiceForTheRunHoldsForItAloneAndEntriesMayBeSever
     EXPECT_EQ(KeptSearchOn(), InterfaceChoice{});
 }
 
-TEST_F(SearchOnOverTwoLinks, AKeptInterfaceThatIsGoneIsShownSoAndTheRoutingTakesTheSearch) {
+TEST_F(SearchOnOverTwoLinks, AKeptInterfaceThatIsDownIsShownSoAndTheRoutingTakesTheSearch) {
     KeepSearchOn({{"lan0"}, false});
     ASSERT_EQ(std::system("ip link set lan0 down"), 0);
     CLocatorDlg window;
@@ -165,7 +165,7 @@ TEST_F(SearchOnOverTwoLinks, AKeptInterfaceThatIsGoneIsShownSoAndTheRoutingTakes
                                            {"All interfaces", false, true},
                                            {"v0 (10.77.0.1)", false, true},
                                            {"lan1 (10.79.0.1)", false, true},
-                                           {"lan0 (gone)", true, false},
+                                           {"lan0 (down)", true, false},
                                        }));
 
     // The About box is reached as before.

@@ -17,6 +17,7 @@ const std::vector<NetworkInterface> HOST = {
     {"wlan0", {0xC0A8B20A}, true, false},  // 192.168.178.10
     {"lan0", {0x0A4E0001}, true, false},   // 10.78.0.1
     {"eth9", {0x0A500001}, false, false},  // down
+    {"usb1", {}, true, false},             // up, without an address yet
 };
 
 struct Shown {
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"All interfaces", IDM_SEARCH_ALL, false, true},
                               {"wlan0 (192.168.178.10)", FIRST, true, true},
                               {"lan0 (10.78.0.1)", SECOND, true, true}}},
-                    // Unplugged, or down: the choice stays in sight, not to be chosen again.
+                    // Gone, down or without an address: the choice stays in sight, saying
+                    // why, not to be chosen again.
                     MenuCase{"GoneInterface",
                              {{"usb0"}, false},
                              HOST,
@@ -104,7 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                               {"All interfaces", IDM_SEARCH_ALL, false, true},
                               {"wlan0 (192.168.178.10)", FIRST, false, true},
                               {"lan0 (10.78.0.1)", SECOND, false, true},
-                              {"eth9 (gone)", THIRD, true, false}}},
+                              {"eth9 (down)", THIRD, true, false}}},
+                    MenuCase{"InterfaceWithoutAnAddress",
+                             {{"usb1"}, false},
+                             HOST,
+                             {{"Where the routing sends it", IDM_SEARCH_ROUTED, false, true},
+                              {"All interfaces", IDM_SEARCH_ALL, false, true},
+                              {"wlan0 (192.168.178.10)", FIRST, false, true},
+                              {"lan0 (10.78.0.1)", SECOND, false, true},
+                              {"usb1 (no IPv4 address)", THIRD, true, false}}},
                     // Names are shown as they are, never as mnemonics or control codes.
                     MenuCase{"NamesAsTheyAre",
                              {{"R&D\tnet"}, false},
