@@ -4,7 +4,9 @@
 # one of a CA as a CA hands it out (the file holds it and its intermediate,
 # the root is given by --ca). Both signatures verify, a byte changed
 # afterwards breaks one, and a signing that cannot be done (an untrusted
-# root among them) leaves the program as it was. Runs no Windows program.
+# root among them, a TSA down) leaves the program as it was. The timestamps
+# come from a throwaway TSA on 127.0.0.1, in the namespace the test runs in.
+# Runs no Windows program.
 #
 #   signing-test.sh SIGN_SCRIPT PROGRAM.exe...
 set -uo pipefail
@@ -94,6 +96,80 @@ for signer in "${signers[@]}"; do
   done
 done
 
+# A throwaway time stamping authority on 127.0.0.1 (the test's own network
+# namespace): openssl ts behind a tiny HTTP server that answers RFC 3161
+# queries, and with a reply that is no timestamp at all on /wrong.
+unset http_proxy HTTP_PROXY # the TSA is local, whatever the environment says
+printf '01\n' >"$work/tsa-serial"
+printf '%s\n' "[ tsa ]" "default_tsa = tsa_config" "[ tsa_config ]" "serial = $work/tsa-serial" \
+  "signer_digest = sha256" "default_policy = 1.3.6.1.4.1.99999.1" "digests = sha256" \
+  "ess_cert_id_alg = sha256" >"$work/tsa.cnf"
+if ! openssl req -x509 -newkey rsa:2048 -sha256 -days 1 -nodes -subj "/CN=Fernwick test TSA" \
+  -addext "extendedKeyUsage=critical,timeStamping" \
+  -keyout "$work/tsa-key.pem" -out "$work/tsa.pem" 2>/dev/null; then
+  echo "FAILED: openssl cannot make the throwaway TSA's certificate"
+  exit 1
+fi
+cat >"$work/tsa.py" <<'PY'
+import http.server, subprocess, sys
+
+work = sys.argv[1]
+
+
+class TimeStampAuthority(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        query = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.headers.get("Content-Type") != "application/timestamp-query":
+            self.send_error(415)
+            return
+        reply = b"no timestamp"
+        if self.path != "/wrong":
+            reply = subprocess.run(
+                ["openssl", "ts", "-reply", "-config", f"{work}/tsa.cnf", "-queryfile", "/dev/stdin",
+                 "-signer", f"{work}/tsa.pem", "-inkey", f"{work}/tsa-key.pem", "-out", "/dev/stdout"],
+                input=query, capture_output=True, check=True).stdout
+        self.send_response(200)
+        self.send_header("Content-Type", "application/timestamp-reply")
+        self.send_header("Content-Length", str(len(reply)))
+        self.end_headers()
+        self.wfile.write(reply)
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.HTTPServer(("127.0.0.1", 0), TimeStampAuthority)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+PY
+exec 3< <(exec python3 "$work/tsa.py" "$work")
+tsa_pid=$!
+trap 'kill "$tsa_pid" 2>/dev/null; rm -rf "$work"' EXIT
+if ! read -r port <&3; then
+  echo "FAILED: the throwaway TSA did not start"
+  exit 1
+fi
+tsa="http://127.0.0.1:$port/"
+
+# Both programs timestamped: the timestamp is the TSA's, and it verifies.
+mkdir "$work/timestamped"
+programs=()
+for program in "$@"; do
+  cp "$program" "$work/timestamped/"
+  programs+=("$work/timestamped/$(basename "$program")")
+done
+"$sign" --certificate "$work/signer.p12" --password-file "$work/password" --timestamp "$tsa" \
+  --timestamp-ca "$work/tsa.pem" "${programs[@]}" >"$work/log" 2>&1 ||
+  fail "timestamped: sign-windows.sh failed: $(cat "$work/log")"
+for program in "${programs[@]}"; do
+  osslsigncode verify -CAfile "$work/certificate.pem" -TSA-CAfile "$work/tsa.pem" -in "$program" \
+    >"$work/verified" 2>&1
+  if ! grep -qx "Timestamp Server Signature verification: ok" "$work/verified" ||
+    ! grep -q "Issuer: /CN=Fernwick test TSA" "$work/verified"; then
+    fail "timestamped $(basename "$program"): no timestamp of the TSA: $(cat "$work/verified")"
+  fi
+done
+
 # What cannot be signed: the program stays as it was, and the script says why.
 unsigned="$work/unsigned-$(basename "$1")"
 cp "$1" "$unsigned"
@@ -103,6 +179,9 @@ cases=(
   "no certificate|--password-file $work/password|usage:"
   "a root not trusted|--certificate $work/ca-signer.p12 --password-file $work/password|does not verify"
   "no --ca file|--certificate $work/ca-signer.p12 --password-file $work/password --ca $work/missing|cannot read"
+  "the TSA down|--certificate $work/signer.p12 --password-file $work/password --timestamp http://127.0.0.1:1/ --timestamp-ca $work/tsa.pem|cannot sign .* with a timestamp of http://127.0.0.1:1/"
+  "the TSA answers no timestamp|--certificate $work/signer.p12 --password-file $work/password --timestamp ${tsa}wrong --timestamp-ca $work/tsa.pem|cannot sign"
+  "the TSA not trusted|--certificate $work/signer.p12 --password-file $work/password --timestamp $tsa|timestamp of .* does not verify"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r what args message <<<"$case"
@@ -116,4 +195,4 @@ for case in "${cases[@]}"; do
 done
 
 [ "$failures" = 0 ] || exit 1
-echo "both programs signed and verified by each signer; the refusals leave them unsigned"
+echo "both programs signed and verified by each signer, and timestamped by the TSA; the refusals leave them unsigned"
