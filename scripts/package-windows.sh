@@ -5,23 +5,28 @@
 # executables that need no DLL of MinGW's, the text with Windows line ends.
 # Given a code signing certificate, both programs are signed with
 # Authenticode (scripts/sign-windows.sh) before they go in, and the ZIP must
-# hold them as signed.
+# hold them as signed; --timestamp URL has the signatures timestamped by that
+# time stamping authority (see scripts/sign-windows.sh).
 #
-#   scripts/package-windows.sh [--certificate FILE.pfx --password-file FILE [--ca FILE]]
+#   scripts/package-windows.sh [--certificate FILE.pfx --password-file FILE [--ca FILE]
+#                               [--timestamp URL [--timestamp-ca FILE]]]
 #                                     then: build/win32-release/fernwick-*-windows-x64.zip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 [--certificate FILE.pfx --password-file FILE [--ca FILE]]" >&2
+  echo "usage: $0 [--certificate FILE.pfx --password-file FILE [--ca FILE]" \
+    "[--timestamp URL [--timestamp-ca FILE]]]" >&2
   exit 2
 }
-certificate='' password_file='' ca=()
+certificate='' password_file='' ca=() timestamp=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --certificate) [ $# -ge 2 ] || usage; certificate=$(realpath "$2"); shift 2 ;;
     --password-file) [ $# -ge 2 ] || usage; password_file=$(realpath "$2"); shift 2 ;;
     --ca) [ $# -ge 2 ] || usage; ca=(--ca "$(realpath "$2")"); shift 2 ;;
+    --timestamp) [ $# -ge 2 ] || usage; timestamp+=(--timestamp "$2"); shift 2 ;;
+    --timestamp-ca) [ $# -ge 2 ] || usage; timestamp+=(--timestamp-ca "$(realpath "$2")"); shift 2 ;;
     *) usage ;;
   esac
 done
@@ -29,8 +34,8 @@ if { [ -n "$certificate" ] && [ -z "$password_file" ]; } || { [ -z "$certificate
   echo "package-windows: --certificate and --password-file go together" >&2
   usage
 fi
-if [ ${#ca[@]} -gt 0 ] && [ -z "$certificate" ]; then
-  echo "package-windows: --ca goes with --certificate" >&2
+if { [ ${#ca[@]} -gt 0 ] || [ ${#timestamp[@]} -gt 0 ]; } && [ -z "$certificate" ]; then
+  echo "package-windows: --ca and --timestamp go with --certificate" >&2
   usage
 fi
 
@@ -42,7 +47,8 @@ cmake --preset win32-release
 rm -f "${programs[@]}"
 cmake --build --preset win32-release -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 if [ -n "$certificate" ]; then
-  scripts/sign-windows.sh --certificate "$certificate" --password-file "$password_file" "${ca[@]}" "${programs[@]}"
+  scripts/sign-windows.sh --certificate "$certificate" --password-file "$password_file" "${ca[@]}" "${timestamp[@]}" \
+    "${programs[@]}"
 else
   echo "package-windows: the programs are not signed: no --certificate given"
 fi
