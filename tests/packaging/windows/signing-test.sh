@@ -165,7 +165,7 @@ for program in "${programs[@]}"; do
   osslsigncode verify -CAfile "$work/certificate.pem" -TSA-CAfile "$work/tsa.pem" -in "$program" \
     >"$work/verified" 2>&1
   if ! grep -qx "Timestamp Server Signature verification: ok" "$work/verified" ||
-    ! grep -q "Issuer: /CN=Fernwick test TSA" "$work/verified"; then
+    ! grep -Eq "Issuer ?: /CN=Fernwick test TSA" "$work/verified"; then  # 2.5 writes "Issuer :"
     fail "timestamped $(basename "$program"): no timestamp of the TSA: $(cat "$work/verified")"
   fi
 done
